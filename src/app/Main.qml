@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Kalvena
+
+// The window and its one navigation stack. Navigator's requests are carried out here.
+ApplicationWindow {
+    id: window
+    width: 412
+    height: 915
+    visible: true
+    title: "Kalvena"
+
+    FadeRoute { id: fadeRoute }
+    StandardRoute { id: standardRoute }
+
+    // How each screen on the stack was opened, so that closing it plays the matching transition.
+    property var routes: []
+
+    function routeFor(transition) {
+        return transition === Navigator.Fade ? fadeRoute : standardRoute
+    }
+
+    function useRoute(route) {
+        stack.pushEnter = route.enter
+        stack.pushExit = route.stay
+        stack.replaceEnter = route.enter
+        stack.replaceExit = route.stay
+    }
+
+    function push(page, transition, properties) {
+        const route = routeFor(transition)
+        useRoute(route)
+        if (stack.push(page, properties))
+            routes.push(route)
+    }
+
+    function replaceAll(page, transition, properties) {
+        const route = routeFor(transition)
+        useRoute(route)
+        if (stack.replace(null, page, properties))
+            routes = [route]
+    }
+
+    function replaceTop(page, transition, properties) {
+        const route = routeFor(transition)
+        useRoute(route)
+        if (stack.replace(page, properties)) {
+            routes.pop()
+            routes.push(route)
+        }
+    }
+
+    // The splash screen routes once; going back to it would show a dead screen.
+    function canPop() {
+        return stack.depth > 2 || (stack.depth === 2 && stack.get(0).objectName !== "splash")
+    }
+
+    function pop() {
+        if (!canPop())
+            return
+        const route = routes.length > 0 ? routes.pop() : standardRoute
+        stack.popExit = route.exit
+        stack.popEnter = route.stay
+        stack.pop()
+    }
+
+    // The system back action: a screen may take it for itself (handleBack() returning true).
+    function goBack() {
+        const top = stack.currentItem
+        if (top && typeof top.handleBack === "function" && top.handleBack())
+            return
+        pop()
+    }
+
+    Connections {
+        target: Navigator
+        function onPushRequested(page, transition, properties) { window.push(page, transition, properties) }
+        function onReplaceAllRequested(page, transition, properties) { window.replaceAll(page, transition, properties) }
+        function onReplaceTopRequested(page, transition, properties) { window.replaceTop(page, transition, properties) }
+        function onBackRequested() { window.pop() }
+    }
+
+    StackView {
+        id: stack
+        objectName: "stack"
+        anchors.fill: parent
+        initialItem: MyApp {}
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", StandardKey.Back]
+        onActivated: window.goBack()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: window.goBack()
+    }
+}

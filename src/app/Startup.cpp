@@ -1,0 +1,70 @@
+#include "Startup.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace Startup {
+
+QLocale resolveLocale(const QStringList& uiLanguages)
+{
+    for (const QString& tag : uiLanguages) {
+        const QString language = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("tr"))
+            return QLocale(QLocale::Turkish);
+        if (language == QLatin1String("en"))
+            return QLocale(QLocale::English);
+    }
+    return QLocale(QLocale::Turkish);
+}
+
+void prepareApplication(QGuiApplication& app)
+{
+    const QLocale locale = resolveLocale(QLocale::system().uiLanguages());
+    QLocale::setDefault(locale);
+
+    if (locale.language() == QLocale::Turkish) {
+        const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const char* catalogue : { "qtbase", "qtdeclarative" }) {
+            auto* translator = new QTranslator(&app);
+            if (translator->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"), dir))
+                QCoreApplication::installTranslator(translator);
+            else
+                delete translator;
+        }
+    }
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+}
+
+void prepareEngine(QQmlEngine& engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+bool selfTest(QQmlEngine& engine)
+{
+    bool ok = true;
+    int count = 0;
+    QDirIterator it(QStringLiteral(":/Kalvena"), { QStringLiteral("*.qml") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + path));
+        ++count;
+        if (component.isError()) {
+            ok = false;
+            for (const QQmlError& e : component.errors())
+                std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+        }
+    }
+    std::fprintf(stdout, "self-test: %d QML files, %s\n", count, ok ? "all loaded" : "errors");
+    return ok && count > 0;
+}
+
+} // namespace Startup

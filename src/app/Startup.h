@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+class QGuiApplication;
+class QQmlEngine;
+
+namespace Startup {
+
+// Turkish, then English; the system's first UI language decides between them, Turkish otherwise.
+QLocale resolveLocale(const QStringList& uiLanguages);
+
+// Locale, the toolkit's own translations, the embedded icon font. Call once after the
+// application object exists.
+void prepareApplication(QGuiApplication& app);
+
+// Import paths and the network factory every engine of the app needs.
+void prepareEngine(QQmlEngine& engine);
+
+// Compiles every QML file of the app; prints the errors and returns false when one fails.
+bool selfTest(QQmlEngine& engine);
+
+} // namespace Startup

@@ -1,0 +1,29 @@
+#include "app/App.h"
+#include "app/Startup.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kalvena"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Kalvena"));
+    Startup::prepareApplication(application);
+
+    App app(Settings::fromEnvironment());
+    QQmlApplicationEngine engine;
+    Startup::prepareEngine(engine);
+
+    if (QCoreApplication::arguments().contains(QStringLiteral("--self-test")))
+        return Startup::selfTest(engine) ? 0 : 1;
+
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Kalvena/app/Main.qml")));
+    return QGuiApplication::exec();
+}

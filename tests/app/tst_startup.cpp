@@ -1,0 +1,139 @@
+#include "app/App.h"
+#include "app/MyAppState.h"
+#include "app/Navigator.h"
+#include "app/Startup.h"
+#include "services/storage.h"
+#include "utils/Utils.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    static QString freshService() { return "Kalvena-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+    // What an earlier run left in the key store.
+    static void storeBeforeStart(const QString& service, const QString& value)
+    {
+        KeyValueStore store(service);
+        const auto written = store.write("parent", value);
+        QTRY_VERIFY_WITH_TIMEOUT(written.isFinished(), 10000);
+    }
+
+    struct Routed {
+        QUrl page;
+        Navigator::Transition transition;
+        Parent userWhenPushed;
+    };
+
+    // Starts the splash logic on a fresh App and returns the one screen it opened.
+    static std::optional<Routed> route(const QString& service)
+    {
+        App app(Settings::compiledIn(), service);
+        MyAppState splash;
+        std::optional<Routed> routed;
+        int pushes = 0;
+        connect(app.navigator(), &Navigator::pushRequested, &splash,
+            [&](const QUrl& page, Navigator::Transition t, const QVariantMap&) {
+                ++pushes;
+                routed = Routed { page, t, Utils::_parent };
+            });
+        const auto done = splash.navigationPage();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 10000); }();
+        if (pushes != 1 || !splash.routed())
+            return std::nullopt;
+        waitForIdleStore(app.sessionStore());
+        return routed;
+    }
+
+    static void waitForIdleStore(KeyValueStore* store)
+    {
+        // Nothing is pending after loading, but a clean key store for the next case matters.
+        const auto cleared = store->remove("parent");
+        QTRY_VERIFY_WITH_TIMEOUT(cleared.isFinished(), 10000);
+    }
+
+private Q_SLOTS:
+    void init() { Utils::clearCurrentUser(); }
+
+    void noStoredUserOpensLogin()
+    {
+        const auto r = route(freshService());
+        QVERIFY(r);
+        QCOMPARE(r->page, Navigator::screenUrl("LoginPage"));
+        QCOMPARE(r->transition, Navigator::Fade);
+        QCOMPARE(r->userWhenPushed, Parent {});
+    }
+
+    void storedUserIsCurrentBeforeShellOpens()
+    {
+        const QString service = freshService();
+        const Parent user { "42", "Ayşe", "Yılmaz", "tok", {}, "ayse", "5324443322", {} };
+        storeBeforeStart(service, user.toJsonText());
+        const auto r = route(service);
+        QVERIFY(r);
+        QCOMPARE(r->page, Navigator::screenUrl("Home"));
+        QCOMPARE(r->transition, Navigator::Fade);
+        QCOMPARE(r->userWhenPushed, user);
+    }
+
+    void undecodableStoredValueOpensLogin_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not JSON") << "{user";
+        QTest::newRow("number where text belongs") << R"({"user_id":5,"token":"t"})";
+        QTest::newRow("not an object") << R"(["a"])";
+    }
+    void undecodableStoredValueOpensLogin()
+    {
+        QFETCH(QString, stored);
+        const QString service = freshService();
+        storeBeforeStart(service, stored);
+        const auto r = route(service);
+        QVERIFY(r);
+        QCOMPARE(r->page, Navigator::screenUrl("LoginPage"));
+        QCOMPARE(r->userWhenPushed, Parent {});
+    }
+
+    void timerIsOneSecondAndFiresOnce()
+    {
+        App app(Settings::compiledIn(), freshService());
+        MyAppState splash;
+        QCOMPARE(splash.timer().interval(), 1000);
+        QVERIFY(splash.timer().isSingleShot());
+        QSignalSpy pushes(app.navigator(), &Navigator::pushRequested);
+        splash.startTimer();
+        splash.startTimer(); // a rebuild
+        QVERIFY(splash.timer().isActive());
+        QVERIFY(pushes.wait(5000));
+        QVERIFY(!splash.timer().isActive());
+        QVERIFY(!pushes.wait(1500)); // no second routing
+        QCOMPARE(pushes.count(), 1);
+        QVERIFY(splash.routed());
+    }
+
+    void localeFollowsSystemAmongTurkishAndEnglish_data()
+    {
+        QTest::addColumn<QStringList>("ui");
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::newRow("turkish") << QStringList { "tr-TR" } << QLocale::Turkish;
+        QTest::newRow("english") << QStringList { "en-US", "tr" } << QLocale::English;
+        QTest::newRow("german falls to turkish") << QStringList { "de-DE" } << QLocale::Turkish;
+        QTest::newRow("german then english") << QStringList { "de-DE", "en_GB" } << QLocale::English;
+        QTest::newRow("none") << QStringList {} << QLocale::Turkish;
+    }
+    void localeFollowsSystemAmongTurkishAndEnglish()
+    {
+        QFETCH(QStringList, ui);
+        QFETCH(QLocale::Language, language);
+        QCOMPARE(Startup::resolveLocale(ui).language(), language);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
