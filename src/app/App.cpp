@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "MessageBar.h"
 #include "Navigator.h"
 #include "services/storage.h"
 
@@ -12,6 +13,7 @@ App::App(Settings settings, const QString& keyStoreService, QObject* parent)
     , m_settings(std::move(settings))
     , m_sessionStore(new KeyValueStore(keyStoreService, { QStringLiteral("parent") }, this))
     , m_navigator(new Navigator(this))
+    , m_messageBar(new MessageBar(this))
 {
     Q_ASSERT(!s_instance);
     s_instance = this;

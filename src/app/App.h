@@ -5,6 +5,7 @@
 #include <QObject>
 
 class KeyValueStore;
+class MessageBar;
 class Navigator;
 
 // Composition root: the one place where settings, the session store, navigation and the
@@ -21,9 +22,11 @@ public:
     const Settings& settings() const { return m_settings; }
     KeyValueStore* sessionStore() const { return m_sessionStore; }
     Navigator* navigator() const { return m_navigator; }
+    MessageBar* messageBar() const { return m_messageBar; }
 
 private:
     Settings m_settings;
     KeyValueStore* m_sessionStore;
     Navigator* m_navigator;
+    MessageBar* m_messageBar;
 };

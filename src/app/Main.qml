@@ -13,6 +13,12 @@ ApplicationWindow {
     FadeRoute { id: fadeRoute }
     StandardRoute { id: standardRoute }
 
+    // View tests start on a blank screen and open the screen they look at themselves.
+    property bool showSplash: true
+
+    Component { id: splash; MyApp { readonly property bool startScreen: true } }
+    Component { id: blank; Item { objectName: "blank"; readonly property bool startScreen: true } }
+
     // How each screen on the stack was opened, so that closing it plays the matching transition.
     property var routes: []
 
@@ -52,7 +58,7 @@ ApplicationWindow {
 
     // The splash screen routes once; going back to it would show a dead screen.
     function canPop() {
-        return stack.depth > 2 || (stack.depth === 2 && stack.get(0).objectName !== "splash")
+        return stack.depth > 2 || (stack.depth === 2 && !stack.get(0).startScreen)
     }
 
     function pop() {
@@ -84,8 +90,10 @@ ApplicationWindow {
         id: stack
         objectName: "stack"
         anchors.fill: parent
-        initialItem: MyApp {}
+        initialItem: window.showSplash ? splash : blank
     }
+
+    MessageBarHost {}
 
     Shortcut {
         sequences: ["Esc", "Alt+Left", StandardKey.Back]

@@ -28,7 +28,12 @@ void prepareApplication(QGuiApplication& app)
 {
     const QLocale locale = resolveLocale(QLocale::system().uiLanguages());
     QLocale::setDefault(locale);
+    installToolkitTranslations(app, locale);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+}
 
+void installToolkitTranslations(QGuiApplication& app, const QLocale& locale)
+{
     if (locale.language() == QLocale::Turkish) {
         const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         for (const char* catalogue : { "qtbase", "qtdeclarative" }) {
@@ -39,7 +44,6 @@ void prepareApplication(QGuiApplication& app)
                 delete translator;
         }
     }
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
 }
 
 void prepareEngine(QQmlEngine& engine)

@@ -14,6 +14,8 @@ QLocale resolveLocale(const QStringList& uiLanguages);
 // Locale, the toolkit's own translations, the embedded icon font. Call once after the
 // application object exists.
 void prepareApplication(QGuiApplication& app);
+// Qt's own Turkish texts for dialog buttons and pickers; English needs none.
+void installToolkitTranslations(QGuiApplication& app, const QLocale& locale);
 
 // Import paths and the network factory every engine of the app needs.
 void prepareEngine(QQmlEngine& engine);

@@ -5,6 +5,10 @@
 #include "services/storage.h"
 #include "utils/Utils.h"
 
+#include "app/UrlLauncher.h"
+
+#include "url_recorder.h"
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,6 +119,24 @@ private Q_SLOTS:
         QVERIFY(!pushes.wait(1500)); // no second routing
         QCOMPARE(pushes.count(), 1);
         QVERIFY(splash.routed());
+    }
+
+    void applicationGetsIconFontAndTurkishToolkitTexts()
+    {
+        Startup::prepareApplication(*qGuiApp);
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
+        Startup::installToolkitTranslations(*qGuiApp, QLocale(QLocale::Turkish));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("İptal"));
+    }
+
+    void launcherOpensOnlyWebLinks()
+    {
+        UrlRecorder browser({ "http", "https", "file" });
+        QVERIFY(UrlLauncher::open(QUrl("https://www.kalvena.com.tr/users/forgot_password")));
+        QVERIFY(UrlLauncher::open(QUrl("HTTP://example.org/a")));
+        for (const char* bad : { "file:///etc/passwd", "javascript:alert(1)", "tel:123", "https://", "/relative" })
+            QVERIFY2(!UrlLauncher::open(QUrl(bad)), bad);
+        QCOMPARE(browser.opened.size(), 2);
     }
 
     void localeFollowsSystemAmongTurkishAndEnglish_data()

@@ -3,6 +3,8 @@
 #include "services/storage.h"
 #include "screenshot.h"
 #include "utils/Utils.h"
+#include "view_harness.h"
+#include "app/MessageBar.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -78,6 +80,23 @@ private Q_SLOTS:
         QCOMPARE(Utils::_parent.fname, std::optional<QString>("Ali"));
         const auto removed = app.sessionStore()->remove("parent");
         QTRY_VERIFY_WITH_TIMEOUT(removed.isFinished(), 10000);
+    }
+
+    void messageBarsShowOneAfterAnother()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.window);
+        ui.app.messageBar()->show("Birinci");
+        ui.app.messageBar()->show("İkinci");
+        auto* bar = ui.find("messageBar");
+        auto* text = ui.find("messageBarText");
+        QVERIFY(bar && text);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Birinci"));
+        QVERIFY(bar->y() + bar->height() == ui.window->height()); // at the bottom edge
+        QVERIFY(ui.screenshot("message-bar"));
+        QTRY_COMPARE_WITH_TIMEOUT(text->property("text").toString(), QStringLiteral("İkinci"), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 6000);
     }
 };
 

@@ -1,0 +1,1 @@
+# accounts: sources and QML files of this feature area

@@ -1,0 +1,1 @@
+# calculators: sources and QML files of this feature area

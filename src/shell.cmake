@@ -1,0 +1,1 @@
+# shell: sources and QML files of this feature area

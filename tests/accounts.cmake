@@ -1,0 +1,1 @@
+# accounts: tests of this feature area

@@ -1,0 +1,1 @@
+# calculators: tests of this feature area
