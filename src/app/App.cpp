@@ -2,10 +2,22 @@
 
 #include "MessageBar.h"
 #include "Navigator.h"
+#include "network/MobileApi.h"
 #include "services/storage.h"
+
+#include <QNetworkAccessManager>
 
 namespace {
 App* s_instance = nullptr;
+
+QSslConfiguration tlsFor(const Settings& settings)
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    if (!settings.extraCaFile.isEmpty()
+        && !tls.addCaCertificates(settings.extraCaFile, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString))
+        qWarning("Could not read the extra CA certificates in %s", qPrintable(settings.extraCaFile));
+    return tls;
+}
 }
 
 App::App(Settings settings, const QString& keyStoreService, QObject* parent)
@@ -14,6 +26,9 @@ App::App(Settings settings, const QString& keyStoreService, QObject* parent)
     , m_sessionStore(new KeyValueStore(keyStoreService, { QStringLiteral("parent") }, this))
     , m_navigator(new Navigator(this))
     , m_messageBar(new MessageBar(this))
+    , m_network(new QNetworkAccessManager(this))
+    , m_tls(tlsFor(m_settings))
+    , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, this))
 {
     Q_ASSERT(!s_instance);
     s_instance = this;

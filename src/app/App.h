@@ -3,9 +3,12 @@
 #include "Settings.h"
 
 #include <QObject>
+#include <QSslConfiguration>
 
 class KeyValueStore;
 class MessageBar;
+class MobileApi;
+class QNetworkAccessManager;
 class Navigator;
 
 // Composition root: the one place where settings, the session store, navigation and the
@@ -23,10 +26,17 @@ public:
     KeyValueStore* sessionStore() const { return m_sessionStore; }
     Navigator* navigator() const { return m_navigator; }
     MessageBar* messageBar() const { return m_messageBar; }
+    QNetworkAccessManager* network() const { return m_network; }
+    // Certificate checks always on; KALVENA_EXTRA_CA adds trusted CAs for development and tests.
+    const QSslConfiguration& tls() const { return m_tls; }
+    MobileApi* mobileApi() const { return m_mobileApi; }
 
 private:
     Settings m_settings;
     KeyValueStore* m_sessionStore;
     Navigator* m_navigator;
     MessageBar* m_messageBar;
+    QNetworkAccessManager* m_network;
+    QSslConfiguration m_tls;
+    MobileApi* m_mobileApi;
 };

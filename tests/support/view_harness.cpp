@@ -18,7 +18,7 @@ ViewHarness::ViewHarness(Settings settings)
     if (!engine.rootObjects().isEmpty())
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (window)
-        QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window);
 }
 
 ViewHarness::~ViewHarness() = default;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "api_errors.h"
+#include "body_text.h"
+#include "model/json_support.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QUrl>
+#include <QtConcurrent>
+
+class QNetworkAccessManager;
+
+// One answer of the back end, as it came.
+struct RawAnswer {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+
+    QString text() const { return BodyText::decode(body, contentType); }
+};
+
+// The one request convention of the mobile API: an HTTPS POST of a compact JSON object to
+// <base>api/mobil/<endpoint>, one Content-Type header, no query, no cookies, same-origin
+// redirects only. Operations complete with records or fail with ServiceError, TransportError
+// or DecodeError.
+class MobileApi : public QObject {
+    Q_OBJECT
+public:
+    MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, QObject* parent = nullptr);
+
+    QUrl endpointUrl(const QString& endpoint) const;
+
+    // Sends the body and completes with whatever status came back; fails only on transport errors.
+    QFuture<RawAnswer> post(const QString& endpoint, const boost::json::object& body);
+
+    // 200: the array, each element decoded by Record::fromJson on a worker thread.
+    // 404: "Not found"; other statuses: "Cannot get Servis".
+    template <typename Record> QFuture<QList<Record>> fetchList(const QString& endpoint, const boost::json::object& body)
+    {
+        return post(endpoint, body)
+            .then(this, [](const RawAnswer& a) { return fetchedText(a); })
+            .then(QtFuture::Launch::Async, [](const QString& text) { return decodeList<Record>(text); });
+    }
+
+    // Statuses as fetchList; the object is decoded on the calling thread.
+    template <typename Record> QFuture<Record> fetchObject(const QString& endpoint, const boost::json::object& body)
+    {
+        return post(endpoint, body).then(this, [](const RawAnswer& a) { return Record::fromJson(json::parse(fetchedText(a))); });
+    }
+
+    // 200: the decoded JSON value, unchanged; other statuses: "Kayıt yapılamadı???".
+    QFuture<boost::json::value> write(const QString& endpoint, const boost::json::object& body);
+
+    template <typename Record> static QList<Record> decodeList(const QString& text)
+    {
+        const boost::json::value v = json::parse(text);
+        if (!v.is_array())
+            throw DecodeError(QStringLiteral("Expected a JSON array"));
+        QList<Record> records;
+        records.reserve(static_cast<qsizetype>(v.get_array().size()));
+        for (const auto& element : v.get_array())
+            records.append(Record::fromJson(element));
+        return records;
+    }
+
+private:
+    static QString fetchedText(const RawAnswer& a);
+
+    QNetworkAccessManager* m_network;
+    QUrl m_baseUrl;
+    QSslConfiguration m_tls;
+};

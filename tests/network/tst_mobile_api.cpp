@@ -1,0 +1,185 @@
+#include "app/App.h"
+#include "fake_backend.h"
+#include "model/Parent.h"
+#include "network/MobileApi.h"
+#include "view_harness.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// A list record that notes where it was decoded.
+struct Probe {
+    QString name;
+    bool decodedOffMainThread = false;
+    static Probe fromJson(const boost::json::value& v)
+    {
+        const auto& o = json::requireObject(v, "probe");
+        return Probe { json::optionalText(o, "name").value_or(QString()),
+            QThread::currentThread() != QCoreApplication::instance()->thread() };
+    }
+};
+
+template <typename T> QString outcome(QFuture<T> f)
+{
+    if (!QTest::qWaitFor([&] { return f.isFinished(); }, 10000))
+        return "timed out";
+    try {
+        f.waitForFinished();
+        if constexpr (std::is_same_v<T, QList<Probe>>) {
+            QStringList names;
+            for (const auto& p : f.result())
+                names << p.name;
+            return "list:" + names.join(',');
+        } else if constexpr (std::is_same_v<T, Probe>) {
+            return "object:" + f.result().name;
+        } else {
+            return "value:" + json::serialize(f.result());
+        }
+    } catch (const DecodeError&) {
+        return "decode error";
+    } catch (const TransportError&) {
+        return "transport error";
+    } catch (const std::exception& e) {
+        return "error:" + errorMessage(e);
+    }
+}
+
+} // namespace
+
+class TestMobileApi : public QObject {
+    Q_OBJECT
+
+    FakeBackend backend;
+    std::unique_ptr<App> app;
+
+    MobileApi* api() { return app->mobileApi(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Settings s = Settings::compiledIn();
+        s.apiBaseUrl = backend.baseUrl();
+        s.extraCaFile = FakeBackend::caFile();
+        app = std::make_unique<App>(s, ViewHarness::freshKeyStoreService());
+    }
+    void init() { backend.requests.clear(); }
+
+    void requestOnTheWire()
+    {
+        backend.answer(200, "1");
+        const Parent tokenless { "5", "Ayşe", {}, {} };
+        boost::json::object body;
+        body["user_id"] = json::textOrNull(tokenless.userId);
+        body["token"] = json::textOrNull(tokenless.token);
+        body["il"] = json::fromQString("İSTANBUL şğ");
+        QCOMPARE(outcome(api()->write("ajandasil", body)), QStringLiteral("value:1"));
+
+        QCOMPARE(backend.requests.size(), 1);
+        const auto& r = backend.requests.first();
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.target, QByteArray("/api/mobil/ajandasil"));
+        QCOMPARE(r.header("Content-Type"), QByteArray("application/json-patch+json; charset=utf-8"));
+        QCOMPARE(r.body, QByteArray(R"({"user_id":"5","token":null,"il":"İSTANBUL şğ"})"));
+        for (const char* absent : { "Accept", "Authorization", "Cookie" })
+            QVERIFY2(!r.hasHeader(absent), absent);
+    }
+
+    void statusesAndCharsets_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const QByteArray utf8 = "application/json; charset=utf-8";
+        const QByteArray one = R"([{"name":"a"}])";
+
+        QTest::newRow("list 200 empty") << "list" << 200 << utf8 << QByteArray("[]") << "list:";
+        QTest::newRow("list 200 two") << "list" << 200 << utf8 << QByteArray(R"([{"name":"a"},{"name":"b"}])") << "list:a,b";
+        QTest::newRow("list 200 object") << "list" << 200 << utf8 << QByteArray("{}") << "decode error";
+        QTest::newRow("list element not an object") << "list" << 200 << utf8 << QByteArray("[1]") << "decode error";
+        QTest::newRow("list 404") << "list" << 404 << utf8 << one << "error:Not found";
+        QTest::newRow("list 401") << "list" << 401 << utf8 << one << "error:Cannot get Servis";
+        QTest::newRow("list 500") << "list" << 500 << utf8 << one << "error:Cannot get Servis";
+        QTest::newRow("list 201") << "list" << 201 << utf8 << one << "error:Cannot get Servis";
+        QTest::newRow("object 200") << "object" << 200 << utf8 << QByteArray(R"({"name":"o"})") << "object:o";
+        QTest::newRow("object 200 array") << "object" << 200 << utf8 << QByteArray("[]") << "decode error";
+        QTest::newRow("object 404") << "object" << 404 << utf8 << QByteArray("{}") << "error:Not found";
+        QTest::newRow("write 200") << "write" << 200 << utf8 << QByteArray("5001") << "value:5001";
+        QTest::newRow("write 201") << "write" << 201 << utf8 << QByteArray("1") << "error:Kayıt yapılamadı???";
+        QTest::newRow("write 200 not JSON") << "write" << 200 << utf8 << QByteArray("ok") << "decode error";
+
+        // "ş" in UTF-8 is C5 9F.
+        const QByteArray s = R"([{"name":"ş"}])";
+        QTest::newRow("no charset is Latin-1") << "list" << 200 << QByteArray("application/json") << s << "list:Å\u009F";
+        QTest::newRow("no content type is Latin-1") << "list" << 200 << QByteArray() << s << "list:Å\u009F";
+        QTest::newRow("unknown charset is Latin-1") << "list" << 200 << QByteArray("application/json; charset=klingon") << s << "list:Å\u009F";
+        QTest::newRow("charset=UTF8") << "list" << 200 << QByteArray("application/json;charset=UTF8") << s << "list:ş";
+        QTest::newRow("quoted utf-8") << "list" << 200 << QByteArray("application/json; Charset=\"utf-8\"") << s << "list:ş";
+        QTest::newRow("ISO-8859-1") << "list" << 200 << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("[{\"name\":\"\xFE\"}]") << "list:þ";
+        QTest::newRow("latin1") << "list" << 200 << QByteArray("application/json; charset=latin1") << QByteArray("[{\"name\":\"\xFE\"}]") << "list:þ";
+        QTest::newRow("us-ascii") << "list" << 200 << QByteArray("application/json; charset=us-ascii") << one << "list:a";
+        QTest::newRow("us-ascii high byte") << "list" << 200 << QByteArray("application/json; charset=US-ASCII") << s << "decode error";
+        QTest::newRow("malformed UTF-8") << "list" << 200 << utf8 << QByteArray("[{\"name\":\"\xC5\"}]") << "decode error";
+    }
+    void statusesAndCharsets()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        backend.answer(status, body, contentType);
+        QString got;
+        if (kind == "list")
+            got = outcome(api()->fetchList<Probe>("ilanget", {}));
+        else if (kind == "object")
+            got = outcome(api()->fetchObject<Probe>("ilandetay", {}));
+        else
+            got = outcome(api()->write("aracsil", {}));
+        QCOMPARE(got, expected);
+    }
+
+    void listsAreDecodedOffTheMainThread()
+    {
+        backend.answer(200, R"([{"name":"a"}])");
+        auto f = api()->fetchList<Probe>("petrols", {});
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 10000);
+        QVERIFY(f.result().constFirst().decodedOffMainThread);
+    }
+
+    void cookiesAreNeitherKeptNorSent()
+    {
+        backend.answer(FakeBackend::Answer { 200, "application/json", "1", { { "Set-Cookie", "sid=abc; Path=/" } } });
+        QCOMPARE(outcome(api()->write("aracsil", {})), QStringLiteral("value:1"));
+        QCOMPARE(outcome(api()->write("aracsil", {})), QStringLiteral("value:1"));
+        QCOMPARE(backend.requests.size(), 2);
+        QVERIFY(!backend.requests[1].hasHeader("Cookie"));
+    }
+
+    void crossOriginRedirectIsNotFollowed()
+    {
+        FakeBackend elsewhere;
+        elsewhere.answer(200, "1");
+        const QByteArray target = "https://localhost:" + QByteArray::number(elsewhere.port()) + "/api/mobil/aracsil";
+        backend.answer(FakeBackend::Answer { 307, "application/json", "", { { "Location", target } } });
+        QCOMPARE(outcome(api()->write("aracsil", {})), QStringLiteral("error:Kayıt yapılamadı???"));
+        QCOMPARE(elsewhere.requests.size(), 0);
+    }
+
+    void untrustedCertificateIsATransportError()
+    {
+        QNetworkAccessManager network;
+        MobileApi strict(&network, backend.baseUrl(), QSslConfiguration::defaultConfiguration());
+        backend.answer(200, "1");
+        QCOMPARE(outcome(strict.write("aracsil", {})), QStringLiteral("transport error"));
+        QCOMPARE(backend.requests.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestMobileApi)
+#include "tst_mobile_api.moc"
