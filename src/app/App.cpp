@@ -3,6 +3,7 @@
 #include "MessageBar.h"
 #include "Navigator.h"
 #include "network/MobileApi.h"
+#include "services/push_token.h"
 #include "services/storage.h"
 
 #include <QNetworkAccessManager>
@@ -29,6 +30,7 @@ App::App(Settings settings, const QString& keyStoreService, QObject* parent)
     , m_network(new QNetworkAccessManager(this))
     , m_tls(tlsFor(m_settings))
     , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, this))
+    , m_pushTokens(std::make_unique<NoPushTokens>())
 {
     Q_ASSERT(!s_instance);
     s_instance = this;
@@ -41,3 +43,5 @@ App::~App()
 }
 
 App* App::instance() { return s_instance; }
+
+void App::setPushTokens(std::unique_ptr<PushTokenSource> source) { m_pushTokens = std::move(source); }

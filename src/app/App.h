@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QSslConfiguration>
 
+#include <memory>
+
 class KeyValueStore;
 class MessageBar;
 class MobileApi;
+class PushTokenSource;
 class QNetworkAccessManager;
 class Navigator;
 
@@ -30,6 +33,8 @@ public:
     // Certificate checks always on; KALVENA_EXTRA_CA adds trusted CAs for development and tests.
     const QSslConfiguration& tls() const { return m_tls; }
     MobileApi* mobileApi() const { return m_mobileApi; }
+    const PushTokenSource& pushTokens() const { return *m_pushTokens; }
+    void setPushTokens(std::unique_ptr<PushTokenSource> source);
 
 private:
     Settings m_settings;
@@ -39,4 +44,5 @@ private:
     QNetworkAccessManager* m_network;
     QSslConfiguration m_tls;
     MobileApi* m_mobileApi;
+    std::unique_ptr<PushTokenSource> m_pushTokens;
 };

@@ -1,8 +1,127 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
 
+// Sign-in: login name and password on a white panel over cyan.
 Page {
+    id: page
     objectName: "loginPage"
-    title: "Giriş"
-    Label { anchors.centerIn: parent; text: "Giriş"; textFormat: Text.PlainText; font.pixelSize: 24 }
+    background: Rectangle { color: "#00BCD4" }
+
+    LoginPageState { id: loginState }
+
+    ProgressHUD {
+        anchors.fill: parent
+        inProgress: loginState.busy
+        overlayOpacity: 0.3
+        color: "grey"
+
+        Flickable {
+            anchors.fill: parent
+            contentHeight: Math.max(height, panel.height + 32)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Rectangle {
+                id: panel
+                objectName: "loginPanel"
+                width: Math.min(600, page.width - 32)
+                height: Math.min(360, column.implicitHeight + 24)
+                anchors.centerIn: parent
+                color: "white"
+
+                ColumnLayout {
+                    id: column
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 6
+
+                    FadeAnimation {
+                        delay: 1.8
+                        Layout.fillWidth: true
+                        implicitHeight: fields.implicitHeight
+                        Pane {
+                            id: fields
+                            width: parent.width
+                            padding: 8
+                            Material.elevation: 2
+                            Material.background: "white"
+                            ColumnLayout {
+                                width: parent.width
+                                FormField {
+                                    objectName: "usernameField"
+                                    Layout.fillWidth: true
+                                    label: "Mail/Kullaniciadi"
+                                    hint: "ornek@alanadi.com"
+                                    maxLength: loginState.usernameMaxLength
+                                    showCounter: true
+                                    text: loginState.username
+                                    error: loginState.usernameError
+                                    onEdited: (t) => loginState.username = t
+                                }
+                                FormField {
+                                    objectName: "passwordField"
+                                    Layout.fillWidth: true
+                                    label: "Parola"
+                                    echoMode: TextInput.Password
+                                    maxLength: loginState.passwordMaxLength
+                                    text: loginState.password
+                                    error: loginState.passwordError
+                                    onEdited: (t) => loginState.password = t
+                                    input.onAccepted: loginState.submit()
+                                }
+                            }
+                        }
+                    }
+
+                    FadeAnimation {
+                        delay: 2
+                        Layout.fillWidth: true
+                        implicitHeight: 50
+                        Button {
+                            objectName: "loginButton"
+                            width: parent.width
+                            height: 50
+                            topInset: 0
+                            bottomInset: 0
+                            text: "Giriş Yap"
+                            font.capitalization: Font.MixedCase
+                            Material.background: "#00BCD4"
+                            Material.foreground: "white"
+                            onClicked: loginState.submit()
+                        }
+                    }
+
+                    FadeAnimation {
+                        delay: 1.5
+                        Layout.fillWidth: true
+                        implicitHeight: 40
+                        Button {
+                            objectName: "signupButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            flat: true
+                            text: "Ücretsiz Üye Ol"
+                            font.capitalization: Font.MixedCase
+                            onClicked: loginState.openSignup()
+                        }
+                    }
+
+                    Label {
+                        objectName: "passwordResetLink"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "Şifremi Yenile"
+                        color: "#2196F3"
+                        textFormat: Text.PlainText
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: loginState.openPasswordReset()
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// The signed-in user's own data, read-only.
+Page {
+    id: page
+    objectName: "profilePage"
+    background: Rectangle { color: "white" }
+
+    ProfilePageState { id: profile }
+
+    header: ToolBar {
+        Material.background: "red"
+        Material.elevation: 0
+        ToolButton {
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: "arrow_back"
+            font.family: "Material Icons"
+            font.pixelSize: 24
+            Material.foreground: "black"
+            onClicked: profile.back()
+        }
+        Label {
+            anchors.centerIn: parent
+            text: "Profil"
+            color: "white"
+            font.pixelSize: 20
+            textFormat: Text.PlainText
+        }
+    }
+
+    // A dark shadow under the panel.
+    Rectangle {
+        x: panel.x; y: panel.y + 6
+        width: panel.width; height: panel.height
+        radius: panel.radius
+        color: "black"
+        opacity: 0.35
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "profilePanel"
+        width: parent.width
+        height: Math.max(0, page.height / 2 - 40)
+        y: -radius // only the lower corners show rounded
+        radius: 30
+        color: "red"
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: panel.radius / 2
+            spacing: 6
+
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                width: 112; height: 112; radius: 56
+                color: "black"
+                border.color: "#FFEB3B"
+                border.width: 2
+                CircleImage {
+                    anchors.centerIn: parent
+                    radius: 50
+                    source: "qrc:/assets/ogrenci.png"
+                }
+            }
+            Label {
+                objectName: "loginName"
+                Layout.alignment: Qt.AlignHCenter
+                text: "@" + profile.loginName
+                color: "white"
+                font.weight: Font.Light
+                font.pixelSize: 16
+                textFormat: Text.PlainText
+            }
+            Label {
+                objectName: "fullName"
+                Layout.alignment: Qt.AlignHCenter
+                text: profile.fullName
+                color: "white"
+                font.bold: true
+                font.pixelSize: 23
+                textFormat: Text.PlainText
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 2
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "phone"
+                    font.family: "Material Icons"
+                    font.pixelSize: 26
+                    color: "white"
+                }
+                Label {
+                    objectName: "phone"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: profile.phone
+                    color: "white"
+                    font.pixelSize: 16
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// Registration: header band, five fields, the agreement and "Üye Ol".
+Page {
+    id: page
+    objectName: "signupPage"
+    background: Rectangle { color: "white" }
+
+    SignupPageState { id: signupState }
+
+    ProgressHUD {
+        anchors.fill: parent
+        inProgress: signupState.busy
+        overlayOpacity: 0.3
+        color: "grey"
+
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            contentHeight: content.implicitHeight + 24
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: content
+                width: flick.width
+                spacing: 8
+
+                SignupHeader {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 200
+                }
+
+                FadeAnimation {
+                    delay: 1.8
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    implicitHeight: card.implicitHeight
+                    Pane {
+                        id: card
+                        width: parent.width
+                        Material.elevation: 2
+                        Material.background: "white"
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 4
+                            FormField {
+                                objectName: "nameField"
+                                Layout.fillWidth: true
+                                label: "Adınız"; hint: "A-Z"
+                                maxLength: signupState.nameMaxLength
+                                text: signupState.name
+                                error: signupState.nameError
+                                onEdited: (t) => signupState.name = t
+                            }
+                            FormField {
+                                objectName: "usernameField"
+                                Layout.fillWidth: true
+                                label: "KullanciAdi"; hint: "KullanciAdi"
+                                maxLength: signupState.usernameMaxLength
+                                text: signupState.username
+                                error: signupState.usernameError
+                                onEdited: (t) => signupState.username = t
+                            }
+                            FormField {
+                                objectName: "phoneField"
+                                Layout.fillWidth: true
+                                label: "Telefon No(İsteğe Bağlı)"; hint: "(532) 444-3322"
+                                inputMethodHints: Qt.ImhDialableCharactersOnly
+                                maxLength: signupState.phoneMaxLength
+                                text: signupState.phone
+                                onEdited: (t) => signupState.phone = t
+                            }
+                            FormField {
+                                objectName: "emailField"
+                                Layout.fillWidth: true
+                                label: "Email"; hint: "ornek@alanadi.com"
+                                inputMethodHints: Qt.ImhEmailCharactersOnly
+                                maxLength: signupState.emailMaxLength
+                                text: signupState.email
+                                error: signupState.emailError
+                                onEdited: (t) => signupState.email = t
+                            }
+                            FormField {
+                                objectName: "passwordField"
+                                Layout.fillWidth: true
+                                label: "Şifreniz"; hint: "Şifreniz"
+                                echoMode: TextInput.Password
+                                maxLength: signupState.passwordMaxLength
+                                text: signupState.password
+                                error: signupState.passwordError
+                                onEdited: (t) => signupState.password = t
+                            }
+                        }
+                    }
+                }
+
+                Row {
+                    Layout.alignment: Qt.AlignHCenter
+                    Label { text: "Sozleşmeyi Onaylıyorum"; textFormat: Text.PlainText }
+                    Label {
+                        objectName: "termsLink"
+                        text: " Detay"
+                        color: "#2196F3"
+                        textFormat: Text.PlainText
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: signupState.openTerms()
+                        }
+                    }
+                }
+
+                CheckBox {
+                    objectName: "agreementBox"
+                    Layout.alignment: Qt.AlignHCenter
+                    checked: signupState.agreement
+                    onToggled: signupState.agreement = checked
+                }
+
+                FadeAnimation {
+                    delay: 2
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    implicitHeight: 50
+                    Button {
+                        objectName: "signupButton"
+                        width: parent.width
+                        height: 50
+                        topInset: 0
+                        bottomInset: 0
+                        text: "Üye Ol"
+                        font.capitalization: Font.MixedCase
+                        Material.background: "#00BCD4"
+                        Material.foreground: "white"
+                        onClicked: signupState.submit()
+                    }
+                }
+
+                FadeAnimation {
+                    delay: 1.5
+                    Layout.fillWidth: true
+                    implicitHeight: 40
+                    Button {
+                        objectName: "loginButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        flat: true
+                        text: "Üyelik Girişi"
+                        font.capitalization: Font.MixedCase
+                        onClicked: signupState.openLogin()
+                    }
+                }
+            }
+        }
+    }
+}
