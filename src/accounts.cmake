@@ -21,4 +21,5 @@ qt_target_qml_sources(kalvena_core QML_FILES
     components/FormField.qml
     components/SignupHeader.qml
     components/CircleImage.qml
+    components/BandButton.qml
 )

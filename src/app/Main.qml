@@ -17,7 +17,7 @@ ApplicationWindow {
     property bool showSplash: true
 
     Component { id: splash; MyApp { readonly property bool startScreen: true } }
-    Component { id: blank; Item { objectName: "blank"; readonly property bool startScreen: true } }
+    Component { id: blank; Item { objectName: "blank"; readonly property bool startScreen: false } }
 
     // How each screen on the stack was opened, so that closing it plays the matching transition.
     property var routes: []

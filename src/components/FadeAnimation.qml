@@ -7,7 +7,6 @@ Item {
     property real delay: 0
     default property alias content: inner.data
 
-    implicitWidth: inner.childrenRect.width
     implicitHeight: inner.childrenRect.height
 
     Item {

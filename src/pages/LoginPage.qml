@@ -80,16 +80,11 @@ Page {
                         delay: 2
                         Layout.fillWidth: true
                         implicitHeight: 50
-                        Button {
+                        BandButton {
                             objectName: "loginButton"
                             width: parent.width
                             height: 50
-                            topInset: 0
-                            bottomInset: 0
                             text: "Giriş Yap"
-                            font.capitalization: Font.MixedCase
-                            Material.background: "#00BCD4"
-                            Material.foreground: "white"
                             onClicked: loginState.submit()
                         }
                     }

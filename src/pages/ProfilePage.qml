@@ -22,6 +22,7 @@ Page {
             text: "arrow_back"
             font.family: "Material Icons"
             font.pixelSize: 24
+            font.capitalization: Font.MixedCase
             Material.foreground: "black"
             onClicked: profile.back()
         }

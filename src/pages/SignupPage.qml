@@ -130,16 +130,11 @@ Page {
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     implicitHeight: 50
-                    Button {
+                    BandButton {
                         objectName: "signupButton"
                         width: parent.width
                         height: 50
-                        topInset: 0
-                        bottomInset: 0
                         text: "Üye Ol"
-                        font.capitalization: Font.MixedCase
-                        Material.background: "#00BCD4"
-                        Material.foreground: "white"
                         onClicked: signupState.submit()
                     }
                 }

@@ -101,13 +101,29 @@ void FakeBackend::serve(QSslSocket* socket)
         requests.append(r);
 
         const Answer a = m_handler(r);
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reasonPhrase(a.status) + "\r\n";
-        if (!a.contentType.isEmpty())
-            out += "Content-Type: " + a.contentType + "\r\n";
-        for (const auto& [k, v] : a.extraHeaders)
-            out += k + ": " + v + "\r\n";
-        out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
-        socket->write(out);
-        socket->disconnectFromHost();
+        if (m_holding)
+            m_held.append({ socket, a });
+        else
+            reply(socket, a);
     });
+}
+
+void FakeBackend::release()
+{
+    m_holding = false;
+    for (const auto& [socket, a] : std::exchange(m_held, {}))
+        if (socket)
+            reply(socket, a);
+}
+
+void FakeBackend::reply(QSslSocket* socket, const Answer& a)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reasonPhrase(a.status) + "\r\n";
+    if (!a.contentType.isEmpty())
+        out += "Content-Type: " + a.contentType + "\r\n";
+    for (const auto& [k, v] : a.extraHeaders)
+        out += k + ": " + v + "\r\n";
+    out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
+    socket->write(out);
+    socket->disconnectFromHost();
 }

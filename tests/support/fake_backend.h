@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslServer>
 #include <QString>
 #include <QUrl>
@@ -46,6 +47,10 @@ public:
     }
     void handle(std::function<Answer(const Request&)> handler) { m_handler = std::move(handler); }
 
+    // While held, requests are recorded but not answered; release() answers them.
+    void hold() { m_holding = true; }
+    void release();
+
     QList<Request> requests;
 
     // The CA that signed this server's certificate, for Settings::extraCaFile.
@@ -54,7 +59,10 @@ public:
 
 private:
     void serve(QSslSocket* socket);
+    static void reply(QSslSocket* socket, const Answer& a);
 
     QSslServer m_server;
     std::function<Answer(const Request&)> m_handler;
+    bool m_holding = false;
+    QList<std::pair<QPointer<QSslSocket>, Answer>> m_held;
 };
