@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHttpServer>
+#include <QList>
+#include <QString>
+#include <boost/json.hpp>
+
+#include <functional>
+#include <optional>
+
+// One account of the back end. Passwords are kept as salted SHA-256 only.
+struct Account {
+    QString userId;
+    QString fname;
+    QString lname;
+    QString username;
+    QString email;
+    QString tel;
+    QByteArray salt;
+    QByteArray passwordHash; // hex
+
+    bool checkPassword(const QString& password) const;
+    static QByteArray hash(const QByteArray& salt, const QString& password);
+};
+
+// What a handler answers: a status and a JSON value, sent as UTF-8 JSON.
+struct Reply {
+    int status = 200;
+    boost::json::value body;
+};
+
+class DevServer {
+public:
+    explicit DevServer(const QString& seedDir);
+
+    // Listens on 127.0.0.1 with TLS; returns the port (0 on failure).
+    quint16 listen(const QByteArray& certPem, const QByteArray& keyPem, quint16 port);
+
+    // POST api/mobil/<endpoint> with a JSON object body.
+    using Handler = std::function<Reply(const boost::json::object& body)>;
+    void endpoint(const QString& name, Handler handler);
+
+    // Shared state of the endpoints.
+    QList<Account> accounts;
+    QHash<QString, QString> tokens; // token -> user id
+    QString newToken(const QString& userId);
+    // The account a request acts for, when its id and token belong together.
+    const Account* authorised(const QString& userId, const QString& token) const;
+
+    static boost::json::value readSeed(const QString& seedDir, const QString& file);
+
+private:
+    void addAccountEndpoints();
+
+    QString m_seedDir;
+    QHttpServer m_server;
+};
+
+// Small JSON helpers for handlers.
+namespace dev {
+QString text(const boost::json::object& o, const char* key); // empty for missing or not text
+bool isText(const boost::json::object& o, const char* key);
+boost::json::string str(const QString& s);
+boost::json::object message(const char* key, const QString& text);
+} // namespace dev

@@ -1,0 +1,41 @@
+// kalvena-devserver --cert server.pem --key server.key [--port N] [--seed DIR]
+// Prints "listening on https://127.0.0.1:PORT/" once it accepts connections.
+#include "DevServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+static QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(path));
+    return f.readAll();
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser args;
+    args.addHelpOption();
+    args.addOption({ "cert", "Server certificate (PEM).", "file" });
+    args.addOption({ "key", "Server private key (PEM).", "file" });
+    args.addOption({ "port", "Port on 127.0.0.1; 0 picks a free one.", "port", "0" });
+    args.addOption({ "seed", "Folder of seed data.", "dir", QStringLiteral(KALVENA_DEVSERVER_SEED) });
+    args.process(app);
+    if (!args.isSet("cert") || !args.isSet("key"))
+        args.showHelp(2);
+
+    DevServer server(args.value("seed"));
+    const quint16 port = server.listen(readAll(args.value("cert")), readAll(args.value("key")), args.value("port").toUShort());
+    if (port == 0) {
+        std::fprintf(stderr, "kalvena-devserver: cannot listen\n");
+        return 1;
+    }
+    std::printf("listening on https://127.0.0.1:%u/\n", port);
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
