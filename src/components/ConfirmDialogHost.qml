@@ -18,6 +18,8 @@ Item {
     property string yesText
 
     function next() {
+        while (queue.length > 0 && !queue[0])
+            queue.shift() // deleted before its turn: it has answered no already
         if (request || dialog.visible || queue.length === 0)
             return
         request = queue.shift()

@@ -95,6 +95,13 @@ private Q_SLOTS:
         QCOMPARE(pushed.at(0).at(0).toUrl(), Navigator::screenUrl(screen));
         QCOMPARE(pushed.at(0).at(1).value<Navigator::Transition>(), transition);
         QCOMPARE(pushed.at(0).at(2).toMap().value("title").toString(), placeholderTitle);
+        if (screen == "PlaceholderPage") { // not built yet: an empty page under its title
+            QVERIFY(ui.waitForScreen("placeholderPage"));
+            QCOMPARE(text(ui, "placeholderTitle"), placeholderTitle);
+            QVERIFY(findItem(ui, "placeholderTitle")->isVisible());
+            if (button == "fab")
+                QVERIFY(ui.screenshot("placeholder"));
+        }
     }
 
     void driverAppTileOpensStorePage()
