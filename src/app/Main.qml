@@ -94,6 +94,7 @@ ApplicationWindow {
     }
 
     MessageBarHost {}
+    ConfirmDialogHost {}
 
     Shortcut {
         sequences: ["Esc", "Alt+Left", StandardKey.Back]

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+
+// One dashboard tile: a dark grey rounded card with a picture over its label, one button.
+AbstractButton {
+    id: tile
+    property string image
+    property string label
+
+    background: Rectangle {
+        radius: 12
+        color: tile.down ? "#616161" : "#424242"
+    }
+
+    contentItem: Item {
+        Column {
+            anchors.centerIn: parent
+            spacing: 12
+            Image {
+                objectName: "tileImage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 64
+                height: 64
+                sourceSize.width: 128
+                fillMode: Image.PreserveAspectFit
+                source: tile.image
+            }
+            Label {
+                objectName: "tileLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: tile.width - 16
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: tile.label
+                textFormat: Text.PlainText
+                color: "white"
+                font.bold: true
+                font.pixelSize: 16
+            }
+        }
+    }
+}

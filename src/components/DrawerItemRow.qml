@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// One row of the shell's drawer: icon and white bold title; the selected row is marked.
+ItemDelegate {
+    id: row
+    property string title
+    property string iconName
+    property bool selected: false
+
+    height: 56
+    highlighted: selected
+    leftPadding: 16
+    rightPadding: 16
+    background: Rectangle {
+        color: row.selected ? "#2b2b2b" : (row.down ? "#1e1e1e" : "black")
+        Rectangle {
+            visible: row.selected
+            width: 4
+            height: parent.height
+            color: Material.color(Material.Red)
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 24
+        Label {
+            objectName: "icon"
+            text: row.iconName
+            font.family: "Material Icons"
+            font.pixelSize: 30
+            color: row.selected ? Material.color(Material.Red, Material.Shade400) : "white"
+        }
+        Label {
+            objectName: "title"
+            Layout.fillWidth: true
+            text: row.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: "white"
+            font.bold: true
+            font.pixelSize: 20
+        }
+    }
+}

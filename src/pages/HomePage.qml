@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kalvena
+
+// The dashboard: greeting, six tiles, the red bottom bar and the floating button in its notch.
+Page {
+    id: page
+    objectName: "homePage"
+    background: Rectangle { color: "white" }
+
+    HomePageState { id: dashboard }
+
+    // The dashboard keeps the user in the shell: back does nothing here.
+    function handleBack() { return true }
+
+    Flickable {
+        id: scroller
+        objectName: "dashboardScroll"
+        anchors.fill: parent
+        anchors.bottomMargin: bottomBar.height
+        contentHeight: content.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: content
+            width: scroller.width
+            topPadding: 24
+            bottomPadding: 24 + fab.height / 2
+            spacing: 24
+
+            Label {
+                objectName: "welcome"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: dashboard.welcomeText
+                textFormat: Text.PlainText
+                color: "black"
+                font.bold: true
+                font.pixelSize: 28
+            }
+
+            TileWrap {
+                width: parent.width
+                tiles: dashboard.tiles
+                onTileClicked: index => dashboard.openTile(index)
+            }
+        }
+    }
+
+    NotchedBar {
+        id: bottomBar
+        objectName: "bottomBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 56
+        notchRadius: fab.width / 2 + 4
+        color: Material.color(Material.Red)
+
+        IconButton {
+            objectName: "adsBoardButton"
+            x: parent.width / 4 - width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "list"
+            iconSize: 28
+            onClicked: dashboard.openIlanlar()
+        }
+
+        IconButton {
+            objectName: "calculatorButton"
+            x: parent.width * 3 / 4 - width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "calculate"
+            iconSize: 28
+            onClicked: dashboard.openCalculator()
+        }
+    }
+
+    RoundButton {
+        id: fab
+        objectName: "fab"
+        width: 56
+        height: 56
+        padding: 0
+        x: (parent.width - width) / 2
+        y: bottomBar.y - height / 2
+        contentItem: Label {
+            text: "note_add"
+            font.family: "Material Icons"
+            font.pixelSize: 26
+            color: "white"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: width / 2
+            color: fab.down ? "#333333" : "black"
+            border.color: "white"
+            border.width: 2
+        }
+        onClicked: dashboard.openIlanGonder()
+    }
+}
