@@ -1,1 +1,5 @@
 # calculators: tests of this feature area
+kalvena_test(tst_hesaplama pages/tst_hesaplama.cpp)
+kalvena_test(tst_sinir_deger pages/tst_sinir_deger.cpp)
+kalvena_test(tst_yakit_hesaplama pages/tst_yakit_hesaplama.cpp)
+kalvena_test(tst_calculator pages/tst_calculator.cpp)
