@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // One row of the limit value calculation: label, name, amount with its message, delete.
 Item {
     id: row
-    property int index
+    property int rowIndex
     property string rowLabel
     property string nameLabel
     property string nameInitialText
@@ -29,7 +29,7 @@ Item {
         spacing: 8
 
         Label {
-            objectName: "rowLabel" + row.index
+            objectName: "rowLabel" + row.rowIndex
             text: row.rowLabel
             textFormat: Text.PlainText
             font.pixelSize: 18
@@ -51,7 +51,7 @@ Item {
                 color: Material.accent
             }
             TextField {
-                objectName: "nameField" + row.index
+                objectName: "nameField" + row.rowIndex
                 Layout.fillWidth: true
                 text: row.nameInitialText
                 placeholderText: "Ad Giriniz..."
@@ -71,7 +71,7 @@ Item {
                 color: Material.accent
             }
             TextField {
-                objectName: "amountField" + row.index
+                objectName: "amountField" + row.rowIndex
                 Layout.fillWidth: true
                 text: row.amountText
                 placeholderText: "52000"
@@ -79,7 +79,7 @@ Item {
                 onTextEdited: row.amountEdited(text)
             }
             Label {
-                objectName: "amountMessage" + row.index
+                objectName: "amountMessage" + row.rowIndex
                 Layout.fillWidth: true
                 text: row.amountMessage
                 textFormat: Text.PlainText
@@ -91,7 +91,7 @@ Item {
         }
 
         RoundButton {
-            objectName: "deleteButton" + row.index
+            objectName: "deleteButton" + row.rowIndex
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 18
             enabled: row.removable

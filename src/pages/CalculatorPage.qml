@@ -16,6 +16,8 @@ Page {
     // The desktop keyboard types too; Esc is left to the back action.
     focus: true
     Keys.onPressed: (event) => { event.accepted = pageState.keyPressed(event.key, event.text) }
+    // Some platforms bind Backspace to "back": here it erases.
+    Keys.onShortcutOverride: (event) => { event.accepted = event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete }
     Component.onCompleted: forceActiveFocus()
 
     Item {

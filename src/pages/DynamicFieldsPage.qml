@@ -58,6 +58,7 @@ Page {
                     required property int index
                     required property var modelData
                     objectName: "fieldsWidget" + index
+                    rowIndex: index
                     Layout.fillWidth: true
                     rowLabel: pageState.rowLabel(index)
                     nameLabel: pageState.nameLabel(index)
