@@ -2,6 +2,7 @@
 #include "HesaplamaPageState.h"
 #include "view_harness.h"
 
+#include <QFontDatabase>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -67,6 +68,9 @@ class TestCalculatorViews : public QObject {
     }
 
 private Q_SLOTS:
+    // The app loads the icon font at start-up; the harness does not.
+    void initTestCase() { QVERIFY(QFontDatabase::addApplicationFont(":/fonts/MaterialIcons-Regular.ttf") >= 0); }
+
     void titleAndBack_data()
     {
         QTest::addColumn<QString>("screen");
