@@ -19,6 +19,7 @@ ToolBar {
         anchors.verticalCenter: parent.verticalCenter
         text: "arrow_back"
         font.family: "Material Icons"
+        font.capitalization: Font.MixedCase // the icon is a ligature of the lower-case name
         font.pixelSize: 24
         onClicked: Navigator.back()
     }

@@ -97,6 +97,7 @@ Item {
             enabled: row.removable
             text: "delete"
             font.family: "Material Icons"
+            font.capitalization: Font.MixedCase // the icon is a ligature of the lower-case name
             font.pixelSize: 22
             Material.background: "#e53935"
             Material.foreground: "white"
