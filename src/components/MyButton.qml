@@ -1,0 +1,34 @@
+import QtQuick
+
+// One cell of the calculator grid: the label centred in large bold type on its ground; a tap
+// runs the action, when there is one.
+Rectangle {
+    id: cell
+    property color textColor: "black"
+    property string label
+    property var action: null
+
+    border.color: "#e0e0e0"
+    border.width: 0.5
+
+    Text {
+        anchors.centerIn: parent
+        text: cell.label
+        textFormat: Text.PlainText
+        color: cell.textColor
+        font.pixelSize: 26
+        font.bold: true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: tap.pressed ? 0.12 : 0
+    }
+
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: if (cell.action) cell.action()
+    }
+}

@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// Left pane of the route cost screen: summary, distances, guide, the button and the results.
+Flickable {
+    id: pane
+    required property HesaplamaPageState pageState
+    signal calculate()
+
+    contentHeight: column.implicitHeight + 16
+    clip: true
+    ScrollBar.vertical: ScrollBar {}
+
+    ColumnLayout {
+        id: column
+        x: 8
+        y: 8
+        width: pane.width - 16
+        spacing: 8
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 3
+            columnSpacing: 4
+            rowSpacing: 4
+            MaliyetSummaryCard { objectName: "yolKatsayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Yol Katsayisi"; value: pane.pageState.yolKatsayisiText }
+            MaliyetSummaryCard { objectName: "aracKatsayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Araç Katsayısı"; value: pane.pageState.aracKatsayisiText }
+            MaliyetSummaryCard { objectName: "asgariUcretCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Asgari Ücret"; value: pane.pageState.asgariUcretText }
+            MaliyetSummaryCard { objectName: "kdvsizMazotCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "KDVsiz Mozot"; value: pane.pageState.kdvsizMazotText }
+            MaliyetSummaryCard { objectName: "toplamGunCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Toplam Gün"; value: pane.pageState.toplamGunText }
+            MaliyetSummaryCard { objectName: "aracSayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Araç Sayisi"; value: pane.pageState.aracSayisiText }
+        }
+
+        MaliyetField {
+            Layout.fillWidth: true
+            caption: "Asfalt Km"
+            hint: "15"
+            fieldName: "asfaltField"
+            onEdited: (text) => pane.pageState.editAsfalt(text)
+        }
+        MaliyetField {
+            Layout.fillWidth: true
+            caption: "Stabilize Km"
+            hint: "15"
+            fieldName: "stabilizeField"
+            onEdited: (text) => pane.pageState.editStabilize(text)
+        }
+        MaliyetField {
+            Layout.fillWidth: true
+            caption: "Toprak Km"
+            hint: "15"
+            fieldName: "toprakField"
+            onEdited: (text) => pane.pageState.editToprak(text)
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Switch {
+                objectName: "rehberSwitch"
+                checked: pane.pageState.rehber
+                onToggled: pane.pageState.setRehber(checked)
+            }
+            Label {
+                objectName: "rehberEkleText"
+                visible: !pane.pageState.rehber
+                Layout.fillWidth: true
+                text: "Rehber Ekle"
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+            }
+            MaliyetField {
+                visible: pane.pageState.rehber
+                Layout.fillWidth: true
+                caption: "R Gün"
+                hint: "247"
+                fieldName: "rehberGunField"
+                text: pane.pageState.rehberGunText
+                onEdited: (text) => pane.pageState.editRehberGun(text)
+            }
+        }
+        MaliyetField {
+            Layout.fillWidth: true
+            caption: "Araç Sayısı"
+            hint: "1"
+            fieldName: "aracSayisiField"
+            text: pane.pageState.aracSayisiText
+            onEdited: (text) => pane.pageState.editAracSayisi(text)
+        }
+        Button {
+            objectName: "hesaplaButton"
+            Layout.fillWidth: true
+            text: "Hesapla"
+            font.capitalization: Font.MixedCase
+            font.pixelSize: 16
+            highlighted: true
+            onClicked: pane.calculate()
+        }
+
+        MaliyetResultCard {
+            objectName: "gunlukCard"
+            Layout.fillWidth: true
+            line: pane.pageState.toplamKmText
+            caption: "Gunluk Maliyet"
+            value: pane.pageState.gunlukMaliyetText
+        }
+        MaliyetResultCard {
+            objectName: "guzergahCard"
+            Layout.fillWidth: true
+            line: pane.pageState.aracLineText
+            caption: "Guzergah maliyet"
+            value: pane.pageState.guzergahMaliyetText
+        }
+        MaliyetResultCard {
+            objectName: "yillikCard"
+            Layout.fillWidth: true
+            line: pane.pageState.gunLineText
+            caption: "Yıllık Maliyet"
+            value: pane.pageState.yillikMaliyetText
+        }
+
+        // The guide's pay, while the switch is on.
+        ColumnLayout {
+            objectName: "rehberCards"
+            visible: pane.pageState.rehber
+            Layout.fillWidth: true
+            spacing: 8
+            MaliyetResultCard {
+                objectName: "rehberGunlukCard"
+                Layout.fillWidth: true
+                accent: "#6a1b9a"
+                line: "Rehber"
+                caption: "Gunluk Ücreti"
+                value: pane.pageState.rehberGunlukText
+            }
+            MaliyetResultCard {
+                objectName: "rehberToplamCard"
+                Layout.fillWidth: true
+                accent: "#6a1b9a"
+                line: pane.pageState.rehberLineText
+                caption: "Toplam Ücret"
+                value: pane.pageState.rehberToplamText
+            }
+            MaliyetResultCard {
+                objectName: "rehberYillikCard"
+                Layout.fillWidth: true
+                accent: "#6a1b9a"
+                line: pane.pageState.rehberGunLineText
+                caption: "Yıllık Ücret"
+                value: pane.pageState.rehberYillikText
+            }
+        }
+    }
+}
