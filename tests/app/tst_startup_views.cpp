@@ -27,7 +27,10 @@ class TestStartupViews : public QObject {
         engine.load(QUrl("qrc:/Kalvena/app/Main.qml"));
         if (engine.rootObjects().isEmpty())
             return nullptr;
-        return qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window);
+        return window;
     }
 
     static QString currentScreen(QQuickWindow* window)

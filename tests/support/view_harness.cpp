@@ -17,8 +17,11 @@ ViewHarness::ViewHarness(Settings settings)
     engine.load(QUrl(QStringLiteral("qrc:/Kalvena/app/Main.qml")));
     if (!engine.rootObjects().isEmpty())
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    if (window)
-        (void)QTest::qWaitForWindowExposed(window);
+    if (window) {
+        // Key shortcuts act on the active window only; a real X server activates on request.
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window);
+    }
 }
 
 ViewHarness::~ViewHarness() = default;
