@@ -61,10 +61,7 @@ class TestMobileApi : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        Settings s = Settings::compiledIn();
-        s.apiBaseUrl = backend.baseUrl();
-        s.extraCaFile = FakeBackend::caFile();
-        app = std::make_unique<App>(s, ViewHarness::freshKeyStoreService());
+        app = std::make_unique<App>(backend.settings(), ViewHarness::freshKeyStoreService());
     }
     void init() { backend.requests.clear(); }
 

@@ -34,10 +34,7 @@ class TestAccountStates : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        Settings s = Settings::compiledIn();
-        s.apiBaseUrl = backend.baseUrl();
-        s.extraCaFile = FakeBackend::caFile();
-        app = std::make_unique<App>(s, ViewHarness::freshKeyStoreService());
+        app = std::make_unique<App>(backend.settings(), ViewHarness::freshKeyStoreService());
         connect(app->messageBar(), &MessageBar::shown, this, [this](const QString& t) { messages << t; });
         connect(app->navigator(), &Navigator::pushRequested, this,
             [this](const QUrl& page, Navigator::Transition t, const QVariantMap&) {

@@ -12,14 +12,6 @@ class TestAccountViews : public QObject {
 
     FakeBackend backend;
 
-    Settings settings()
-    {
-        Settings s = Settings::compiledIn();
-        s.apiBaseUrl = backend.baseUrl();
-        s.extraCaFile = FakeBackend::caFile();
-        return s;
-    }
-
     // Pieces drop in after up to a second; wait until the last one has settled.
     static bool settled(ViewHarness& ui, const char* objectName)
     {
@@ -48,7 +40,7 @@ private Q_SLOTS:
 
     void loginScreenAndBusyOverlay()
     {
-        ViewHarness ui(settings());
+        ViewHarness ui(backend.settings());
         QVERIFY(ui.show("LoginPage"));
         QVERIFY(settled(ui, "loginButton"));
         QVERIFY(ui.screenshot("login"));
@@ -77,7 +69,7 @@ private Q_SLOTS:
 
     void signupScreen()
     {
-        ViewHarness ui(settings());
+        ViewHarness ui(backend.settings());
         QVERIFY(ui.show("SignupPage"));
         QVERIFY(settled(ui, "signupButton"));
         QVERIFY(ui.screenshot("signup"));
@@ -94,7 +86,7 @@ private Q_SLOTS:
     void profileScreen()
     {
         Utils::_parent = Parent { "1", "Ayşe", "yılmaz", "t", {}, "ayse", "05324443322", "a@b.tr" };
-        ViewHarness ui(settings());
+        ViewHarness ui(backend.settings());
         QVERIFY(ui.show("ProfilePage"));
         QCOMPARE(ui.find("loginName")->property("text").toString(), QStringLiteral("@AYSE"));
         QCOMPARE(ui.find("fullName")->property("text").toString(), QStringLiteral("Ayşe YILMAZ"));

@@ -182,6 +182,7 @@ private Q_SLOTS:
         QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
         QTest::keyClick(ui.window, Qt::Key_Escape);
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        QTRY_VERIFY(!drawer->property("visible").toBool()); // closed, not just closing
         QCOMPARE(ui.currentScreenName(), QStringLiteral("home"));
 
         QTest::keyClick(ui.window, Qt::Key_Escape);

@@ -70,6 +70,14 @@ FakeBackend::~FakeBackend() = default;
 
 QUrl FakeBackend::baseUrl() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(port())); }
 
+Settings FakeBackend::settings() const
+{
+    Settings s = Settings::compiledIn();
+    s.apiBaseUrl = baseUrl();
+    s.extraCaFile = caFile();
+    return s;
+}
+
 void FakeBackend::serve(QSslSocket* socket)
 {
     auto buffer = std::make_shared<QByteArray>();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "app/Settings.h"
+
 #include <functional>
 
 // An HTTPS server on 127.0.0.1 (port 0) inside the test process. It records every request as
@@ -34,6 +36,8 @@ public:
     ~FakeBackend() override;
 
     QUrl baseUrl() const; // https://127.0.0.1:<port>/
+    // The app's settings pointed at this server, trusting its CA.
+    Settings settings() const;
     quint16 port() const { return m_server.serverPort(); }
 
     // Every request gets this answer until changed.
