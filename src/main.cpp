@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Startup.h"
+#include "services/storage.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -25,5 +26,7 @@ int main(int argc, char* argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Kalvena/app/Main.qml")));
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    app.sessionStore()->waitUntilIdle(5000);
+    return status;
 }

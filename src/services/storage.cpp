@@ -1,5 +1,7 @@
 #include "storage.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <qt6keychain/keychain.h>
 
 #include <memory>
@@ -44,6 +46,14 @@ QFuture<void> KeyValueStore::remove(const QString& key)
 {
     m_values.remove(key);
     return enqueueChange(key, std::nullopt);
+}
+
+bool KeyValueStore::waitUntilIdle(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!isIdle() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return isIdle();
 }
 
 void KeyValueStore::enqueue(std::function<void(std::function<void()>)> job)

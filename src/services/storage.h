@@ -27,6 +27,10 @@ public:
     bool persistent() const { return m_persistent; }
 
     std::optional<QString> value(const QString& key) const;
+    bool isIdle() const { return !m_running && m_queue.empty(); }
+    // Runs the event loop until every queued change has reached the key store, or the time is up.
+    // The app calls it on the way out, so a logout just before quitting is not lost.
+    bool waitUntilIdle(int timeoutMs);
     QFuture<void> write(const QString& key, const QString& value);
     QFuture<void> remove(const QString& key);
 

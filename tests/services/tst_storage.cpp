@@ -47,8 +47,9 @@ private Q_SLOTS:
         KeyValueStore store(service);
         store.write("parent", "a");
         store.remove("parent");
-        const auto last = store.write("parent", "b");
-        waitFor(last);
+        store.write("parent", "b");
+        QVERIFY(!store.isIdle());
+        QVERIFY(store.waitUntilIdle(10000)); // what the app does on its way out
         KeyValueStore reopened(service);
         waitFor(reopened.loaded());
         QCOMPARE(reopened.value("parent"), std::optional<QString>("b"));
