@@ -79,6 +79,9 @@ Page {
                     FadeAnimation {
                         delay: 2
                         Layout.fillWidth: true
+                        // the band spans the whole panel, past the column's margins
+                        Layout.leftMargin: -column.anchors.margins
+                        Layout.rightMargin: -column.anchors.margins
                         implicitHeight: 50
                         BandButton {
                             objectName: "loginButton"

@@ -46,6 +46,8 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("login"));
 
         QQuickItem* login = ui.find("loginButton");
+        QCOMPARE(login->width(), ui.find("loginPanel")->width()); // a band across the whole panel
+        QCOMPARE(login->height(), 50.0);
         QTest::mouseClick(ui.window, Qt::LeftButton, {}, login->mapToScene(QPointF(20, 20)).toPoint());
         QCOMPARE(errorOf(ui, "usernameField"), QStringLiteral("Kullanıcı adı en az 3 karakter olmalıdır..."));
         QCOMPARE(errorOf(ui, "passwordField"), QStringLiteral("Parola en az 6 karakter olmalıdır..."));
