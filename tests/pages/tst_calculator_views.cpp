@@ -142,6 +142,13 @@ private Q_SLOTS:
         QVERIFY(item(ui, "rehberGunField")->isVisible());
         QVERIFY(!item(ui, "rehberEkleText")->isVisible());
         QCOMPARE(text(ui, "rehberGunField"), QStringLiteral("247"));
+        // A redraw refills the fields even when the value in effect did not change.
+        type(ui, item(ui, "mazotField"), "abc", true);
+        type(ui, item(ui, "gunSayisiField"), "x", true);
+        click(ui, item(ui, "rehberSwitch"));
+        click(ui, item(ui, "rehberSwitch"));
+        QCOMPARE(text(ui, "mazotField"), QStringLiteral("7.0"));
+        QCOMPARE(text(ui, "gunSayisiField"), QStringLiteral("180"));
 
         type(ui, item(ui, "mazotField"), "21", true);
         click(ui, item(ui, "hesaplaButton")); // from a field with the keyboard focus
