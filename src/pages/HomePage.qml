@@ -60,10 +60,13 @@ Page {
         height: 56
         notchRadius: fab.width / 2 + 4
         color: Material.color(Material.Red)
+        // The two buttons spread evenly: equal space at both ends and between them.
+        readonly property real space: (width - adsBoardButton.width - calculatorButton.width) / 3
 
         IconButton {
+            id: adsBoardButton
             objectName: "adsBoardButton"
-            x: parent.width / 4 - width / 2
+            x: bottomBar.space
             anchors.verticalCenter: parent.verticalCenter
             iconName: "list"
             iconSize: 28
@@ -71,8 +74,9 @@ Page {
         }
 
         IconButton {
+            id: calculatorButton
             objectName: "calculatorButton"
-            x: parent.width * 3 / 4 - width / 2
+            x: adsBoardButton.x + adsBoardButton.width + bottomBar.space
             anchors.verticalCenter: parent.verticalCenter
             iconName: "calculate"
             iconSize: 28

@@ -19,7 +19,7 @@ class TestDashboard : public QObject {
     Q_OBJECT
 
     static QQuickItem* tile(const ViewHarness& ui, int i) { return findItem(ui, "tile" + QString::number(i)); }
-    static QPointF topLeft(QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); }
+    static QPointF topLeft(const QQuickItem* item) { return item->mapToScene(QPointF(0, 0)); }
 
 private Q_SLOTS:
     void init() { Utils::_parent = Parent { "7", "Ali", "Kaya", "tok" }; }
@@ -142,6 +142,15 @@ private Q_SLOTS:
         QCOMPARE(topLeft(tile(ui, 1)).x(), topLeft(tile(ui, 0)).x() + 180);
         QCOMPARE(topLeft(tile(ui, 0)).x(), ui.window->width() - (topLeft(tile(ui, 1)).x() + 160));
         QVERIFY(ui.screenshot("dashboard-412"));
+
+        // The bottom bar's two buttons: equal space at both ends and between them.
+        const QQuickItem* list = findItem(ui, "adsBoardButton");
+        const QQuickItem* calculator = findItem(ui, "calculatorButton");
+        const qreal left = topLeft(list).x();
+        const qreal middle = topLeft(calculator).x() - (left + list->width());
+        const qreal right = ui.window->width() - (topLeft(calculator).x() + calculator->width());
+        QCOMPARE(middle, left);
+        QCOMPARE(right, left);
 
         // Five fit: the sixth tile is centred on a row of its own.
         ui.window->resize(960, 915);
