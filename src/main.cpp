@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/Startup.h"
-#include "services/storage.h"
+#include "session/storage.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -1,10 +1,10 @@
-#include "App.h"
+#include "app/App.h"
 
-#include "MessageBar.h"
-#include "Navigator.h"
+#include "app/MessageBar.h"
+#include "app/Navigator.h"
 #include "network/MobileApi.h"
-#include "services/push_token.h"
-#include "services/storage.h"
+#include "session/push_token.h"
+#include "session/storage.h"
 
 #include <QNetworkAccessManager>
 
@@ -24,7 +24,8 @@ QSslConfiguration tlsFor(const Settings& settings)
 App::App(Settings settings, const QString& keyStoreService, QObject* parent)
     : QObject(parent)
     , m_settings(std::move(settings))
-    , m_sessionStore(new KeyValueStore(keyStoreService, { QStringLiteral("parent") }, this))
+    , m_sessionStore(new KeyValueStore(keyStoreService, { QStringLiteral("parent") }, this,
+          keyStoreService.isEmpty() ? KeyValueStore::Backing::MemoryOnly : KeyValueStore::Backing::OsKeyStore))
     , m_navigator(new Navigator(this))
     , m_messageBar(new MessageBar(this))
     , m_network(new QNetworkAccessManager(this))
@@ -45,3 +46,14 @@ App::~App()
 App* App::instance() { return s_instance; }
 
 void App::setPushTokens(std::unique_ptr<PushTokenSource> source) { m_pushTokens = std::move(source); }
+
+Services App::services() const
+{
+    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get() };
+}
+
+Services Services::ofApp()
+{
+    Q_ASSERT(App::instance());
+    return App::instance()->services();
+}

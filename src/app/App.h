@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Settings.h"
+#include "app/Services.h"
+#include "app/Settings.h"
 
 #include <QObject>
 #include <QSslConfiguration>
@@ -19,8 +20,9 @@ class Navigator;
 class App : public QObject {
     Q_OBJECT
 public:
-    explicit App(Settings settings, const QString& keyStoreService = QStringLiteral("Kalvena"),
-        QObject* parent = nullptr);
+    // An empty keyStoreService keeps the session in memory only (tests).
+    explicit App(
+        Settings settings, const QString& keyStoreService = QStringLiteral("Kalvena"), QObject* parent = nullptr);
     ~App() override;
 
     static App* instance();
@@ -35,6 +37,8 @@ public:
     MobileApi* mobileApi() const { return m_mobileApi; }
     const PushTokenSource& pushTokens() const { return *m_pushTokens; }
     void setPushTokens(std::unique_ptr<PushTokenSource> source);
+    // What the state classes of the screens get from this app.
+    Services services() const;
 
 private:
     Settings m_settings;

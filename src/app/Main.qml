@@ -94,7 +94,7 @@ ApplicationWindow {
     }
 
     MessageBarHost {}
-    ConfirmDialogHost {}
+    ModalHost {}
 
     Shortcut {
         sequences: ["Esc", "Alt+Left", StandardKey.Back]

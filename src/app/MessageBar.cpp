@@ -1,6 +1,6 @@
-#include "MessageBar.h"
+#include "app/MessageBar.h"
 
-#include "App.h"
+#include "app/App.h"
 
 MessageBar* MessageBar::create(QQmlEngine*, QJSEngine*)
 {

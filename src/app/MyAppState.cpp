@@ -1,12 +1,16 @@
-#include "MyAppState.h"
+#include "app/MyAppState.h"
+#include "app/Screens.h"
 
-#include "App.h"
-#include "Navigator.h"
-#include "services/storage.h"
+#include "app/App.h"
+#include "app/MessageBar.h"
+#include "app/Navigator.h"
+#include "app/Settings.h"
+#include "session/storage.h"
 
-MyAppState::MyAppState(QObject* parent)
+MyAppState::MyAppState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_store(App::instance()->sessionStore())
+    , m_services(services)
+    , m_store(m_services.sessionStore)
     , m_utils(m_store)
 {
     m_timer.setSingleShot(true);
@@ -27,17 +31,17 @@ QFuture<void> MyAppState::navigationPage()
     return m_store->loaded().then(this, [this] {
         if (m_routed)
             return;
-        QString next = QStringLiteral("LoginPage");
+        QString next = Screens::LoginPage;
         if (m_store->value(QStringLiteral("parent"))) {
             try {
                 m_utils.getJsonToParent();
-                next = QStringLiteral("Home");
+                next = Screens::Home;
             } catch (const DecodeError&) {
                 // A stored value that is not a user record: sign in again.
             }
         }
         m_routed = true;
-        App::instance()->navigator()->push(next, Navigator::Fade);
+        m_services.navigator->push(next, Navigator::Fade);
         Q_EMIT routedChanged();
     });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "utils/Utils.h"
+#include "app/Services.h"
+
+#include "session/Utils.h"
 
 #include <QFuture>
 #include <QObject>
@@ -16,7 +18,11 @@ class MyAppState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool routed READ routed NOTIFY routedChanged)
 public:
-    explicit MyAppState(QObject* parent = nullptr);
+    explicit MyAppState(QObject* parent = nullptr)
+        : MyAppState(Services::ofApp(), parent)
+    {
+    }
+    MyAppState(const Services& services, QObject* parent);
 
     // Starts the one-shot start-up timer; later calls (a rebuild) do nothing.
     Q_INVOKABLE void startTimer();
@@ -29,6 +35,7 @@ Q_SIGNALS:
     void routedChanged();
 
 private:
+    Services m_services;
     KeyValueStore* m_store;
     Utils m_utils;
     QTimer m_timer;

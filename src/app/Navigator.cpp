@@ -1,6 +1,8 @@
-#include "Navigator.h"
+#include "app/Navigator.h"
 
-#include "App.h"
+#include "app/App.h"
+#include "app/ScreenRegistry.h"
+#include "app/Screens.h"
 
 Navigator* Navigator::create(QQmlEngine*, QJSEngine*)
 {
@@ -11,62 +13,54 @@ Navigator* Navigator::create(QQmlEngine*, QJSEngine*)
 
 QUrl Navigator::screenUrl(const QString& screen)
 {
-    return QUrl(QStringLiteral("qrc:/Kalvena/pages/%1.qml").arg(screen));
+    const QUrl url = ScreenRegistry::url(screen);
+    if (url.isEmpty())
+        qWarning("No screen is registered as %s", qPrintable(screen));
+    return url;
 }
 
 void Navigator::push(const QString& screen, Transition transition, const QVariantMap& properties)
 {
-    Q_EMIT pushRequested(screenUrl(screen), transition, properties);
+    if (const QUrl url = screenUrl(screen); !url.isEmpty())
+        Q_EMIT pushRequested(url, transition, properties);
 }
 
 void Navigator::replaceAll(const QString& screen, Transition transition, const QVariantMap& properties)
 {
-    Q_EMIT replaceAllRequested(screenUrl(screen), transition, properties);
+    if (const QUrl url = screenUrl(screen); !url.isEmpty())
+        Q_EMIT replaceAllRequested(url, transition, properties);
 }
 
 void Navigator::replaceTop(const QString& screen, Transition transition, const QVariantMap& properties)
 {
-    Q_EMIT replaceTopRequested(screenUrl(screen), transition, properties);
+    if (const QUrl url = screenUrl(screen); !url.isEmpty())
+        Q_EMIT replaceTopRequested(url, transition, properties);
 }
 
 void Navigator::back() { Q_EMIT backRequested(); }
 
-QFuture<bool> Navigator::confirm(
-    const QString& title, const QString& question, const QString& noText, const QString& yesText)
+QFuture<std::optional<QVariant>> Navigator::ask(const QString& dialog, const QVariantMap& properties, QObject* owner)
 {
-    auto* request = new ConfirmRequest(title, question, noText, yesText, this);
+    auto* request = new ModalRequest(screenUrl(dialog), properties, owner, this);
     QJSEngine::setObjectOwnership(request, QJSEngine::CppOwnership);
-    const QFuture<bool> answer = request->future();
-    Q_EMIT confirmRequested(request);
+    const auto answer = request->future();
+    if (request->source().isEmpty())
+        request->dismiss();
+    else
+        Q_EMIT modalRequested(request);
     return answer;
 }
 
-ConfirmRequest::ConfirmRequest(QString title, QString question, QString noText, QString yesText, QObject* parent)
-    : QObject(parent)
-    , m_title(std::move(title))
-    , m_question(std::move(question))
-    , m_noText(std::move(noText))
-    , m_yesText(std::move(yesText))
-    , m_future(m_promise.future())
+QFuture<bool> Navigator::confirm(
+    const QString& title, const QString& question, const QString& noText, const QString& yesText, QObject* owner)
 {
-    m_promise.start();
-}
-
-ConfirmRequest::~ConfirmRequest()
-{
-    if (!m_answered) {
-        m_promise.addResult(false);
-        m_promise.finish();
-    }
-}
-
-void ConfirmRequest::answer(bool yes)
-{
-    if (m_answered)
-        return;
-    m_answered = true;
-    m_promise.addResult(yes);
-    m_promise.finish();
-    Q_EMIT answeredChanged();
-    deleteLater();
+    const QVariantMap properties {
+        { QStringLiteral("title"), title },
+        { QStringLiteral("question"), question },
+        { QStringLiteral("noText"), noText },
+        { QStringLiteral("yesText"), yesText },
+    };
+    return ask<bool>(Screens::ConfirmDialog, properties, owner).then([](const std::optional<bool>& yes) {
+        return yes.value_or(false);
+    });
 }

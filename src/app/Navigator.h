@@ -7,41 +7,14 @@
 #include <QUrl>
 #include <QVariantMap>
 
-// One yes/no question waiting for its answer. The dialog (or a test) calls answer(); a request
-// that goes away unanswered counts as no.
-class ConfirmRequest : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by Navigator.confirm")
-    Q_PROPERTY(QString title MEMBER m_title CONSTANT)
-    Q_PROPERTY(QString question MEMBER m_question CONSTANT)
-    Q_PROPERTY(QString noText MEMBER m_noText CONSTANT)
-    Q_PROPERTY(QString yesText MEMBER m_yesText CONSTANT)
-    Q_PROPERTY(bool answered READ answered NOTIFY answeredChanged)
-public:
-    ConfirmRequest(QString title, QString question, QString noText, QString yesText, QObject* parent);
-    ~ConfirmRequest() override;
+#include "app/ModalRequest.h"
 
-    QFuture<bool> future() const { return m_future; }
-    bool answered() const { return m_answered; }
-    // The first answer counts; the request then removes itself.
-    Q_INVOKABLE void answer(bool yes);
-
-Q_SIGNALS:
-    void answeredChanged();
-
-private:
-    QString m_title;
-    QString m_question;
-    QString m_noText;
-    QString m_yesText;
-    QPromise<bool> m_promise;
-    QFuture<bool> m_future;
-    bool m_answered = false;
-};
+#include <optional>
 
 // The one navigation stack, as verbs. State classes and views ask; Main.qml carries the
-// requests out on its StackView. Screens are named by their QML file under pages/.
+// requests out on its StackView. Screens are named by their QML type, as registered in
+// ScreenRegistry (C++ spells them Screens::Name). Modal dialogs that answer later go through one
+// channel: ask() hands a ModalRequest to Main.qml's ModalHost and returns its future.
 class Navigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -72,10 +45,25 @@ public:
         const QString& screen, Navigator::Transition transition = Standard, const QVariantMap& properties = {});
     Q_INVOKABLE void back();
 
+    // Shows a registered modal dialog and completes with its answer, or with no result when it is
+    // dismissed (Esc, a click outside) or `owner` goes away first (its screen closed).
+    QFuture<std::optional<QVariant>> ask(const QString& dialog, const QVariantMap& properties, QObject* owner);
+    template <typename T>
+    QFuture<std::optional<T>> ask(const QString& dialog, const QVariantMap& properties, QObject* owner)
+    {
+        return ask(dialog, properties, owner).then([](const std::optional<QVariant>& value) -> std::optional<T> {
+            if (!value || !value->canConvert<T>())
+                return std::nullopt;
+            return value->value<T>();
+        });
+    }
+
     // Asks a yes/no question in a modal dialog: true for the yes button, false for the no button
     // and for dismissing the dialog.
-    QFuture<bool> confirm(const QString& title, const QString& question, const QString& noText, const QString& yesText);
+    QFuture<bool> confirm(const QString& title, const QString& question, const QString& noText, const QString& yesText,
+        QObject* owner = nullptr);
 
+    // The QML file of a registered screen; empty (with a warning) for an unknown name.
     Q_INVOKABLE static QUrl screenUrl(const QString& screen);
 
 Q_SIGNALS:
@@ -83,5 +71,5 @@ Q_SIGNALS:
     void replaceAllRequested(const QUrl& page, Navigator::Transition transition, const QVariantMap& properties);
     void replaceTopRequested(const QUrl& page, Navigator::Transition transition, const QVariantMap& properties);
     void backRequested();
-    void confirmRequested(ConfirmRequest* request);
+    void modalRequested(ModalRequest* request);
 };

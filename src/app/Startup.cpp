@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -46,17 +46,14 @@ void installToolkitTranslations(QGuiApplication& app, const QLocale& locale)
     }
 }
 
-void prepareEngine(QQmlEngine& engine)
-{
-    engine.addImportPath(QStringLiteral("qrc:/"));
-}
+void prepareEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
 
 bool selfTest(QQmlEngine& engine)
 {
     bool ok = true;
     int count = 0;
-    QDirIterator it(QStringLiteral(":/Kalvena"), { QStringLiteral("*.qml") }, QDir::Files,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        QStringLiteral(":/Kalvena"), { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + path));

@@ -1,4 +1,4 @@
-#include "MobileApi.h"
+#include "network/MobileApi.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

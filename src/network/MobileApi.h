@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api_errors.h"
-#include "body_text.h"
-#include "model/json_support.h"
+#include "network/api_errors.h"
+#include "network/body_text.h"
+#include "network/json_support.h"
 
 #include <QFuture>
 #include <QList>
@@ -38,7 +38,8 @@ public:
 
     // 200: the array, each element decoded by Record::fromJson on a worker thread.
     // 404: "Not found"; other statuses: "Cannot get Servis".
-    template <typename Record> QFuture<QList<Record>> fetchList(const QString& endpoint, const boost::json::object& body)
+    template <typename Record>
+    QFuture<QList<Record>> fetchList(const QString& endpoint, const boost::json::object& body)
     {
         return post(endpoint, body)
             .then(this, [](const RawAnswer& a) { return fetchedText(a); })
@@ -48,7 +49,9 @@ public:
     // Statuses as fetchList; the object is decoded on the calling thread.
     template <typename Record> QFuture<Record> fetchObject(const QString& endpoint, const boost::json::object& body)
     {
-        return post(endpoint, body).then(this, [](const RawAnswer& a) { return Record::fromJson(json::parse(fetchedText(a))); });
+        return post(endpoint, body).then(this, [](const RawAnswer& a) {
+            return Record::fromJson(json::parse(fetchedText(a)));
+        });
     }
 
     // 200: the decoded JSON value, unchanged; other statuses: "Kayıt yapılamadı???".

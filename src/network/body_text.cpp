@@ -1,6 +1,6 @@
-#include "body_text.h"
+#include "network/body_text.h"
 
-#include "model/json_support.h"
+#include "network/json_support.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -9,14 +9,14 @@ namespace BodyText {
 
 namespace {
 
-// Registered names and aliases, lower case.
-bool isOneOf(const QByteArray& name, std::initializer_list<const char*> names)
-{
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
-}
+    // Registered names and aliases, lower case.
+    bool isOneOf(const QByteArray& name, std::initializer_list<const char*> names)
+    {
+        for (const char* n : names)
+            if (name == n)
+                return true;
+        return false;
+    }
 
 } // namespace
 

@@ -2,12 +2,12 @@
 #include "app/MyAppState.h"
 #include "app/Navigator.h"
 #include "app/Startup.h"
-#include "services/storage.h"
-#include "utils/Utils.h"
+#include "session/Utils.h"
+#include "session/storage.h"
 
 #include "app/UrlLauncher.h"
 
-#include "url_recorder.h"
+#include "support/url_recorder.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "app/App.h"
-#include "app/Startup.h"
-#include "services/storage.h"
-#include "screenshot.h"
-#include "utils/Utils.h"
-#include "view_harness.h"
 #include "app/MessageBar.h"
+#include "app/Startup.h"
+#include "session/Utils.h"
+#include "session/storage.h"
+#include "support/screenshot.h"
+#include "support/view_harness.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "view_harness.h"
+#include "support/view_harness.h"
 
 #include <QFontDatabase>
 #include <QQmlComponent>

@@ -1,8 +1,8 @@
 #include "app/App.h"
-#include "fake_backend.h"
-#include "model/Parent.h"
 #include "network/MobileApi.h"
-#include "view_harness.h"
+#include "session/Parent.h"
+#include "support/fake_backend.h"
+#include "support/view_harness.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -59,10 +59,7 @@ class TestMobileApi : public QObject {
     MobileApi* api() { return app->mobileApi(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        app = std::make_unique<App>(backend.settings(), ViewHarness::freshKeyStoreService());
-    }
+    void initTestCase() { app = std::make_unique<App>(backend.settings(), ViewHarness::freshKeyStoreService()); }
     void init() { backend.requests.clear(); }
 
     void requestOnTheWire()
@@ -96,7 +93,8 @@ private Q_SLOTS:
         const QByteArray one = R"([{"name":"a"}])";
 
         QTest::newRow("list 200 empty") << "list" << 200 << utf8 << QByteArray("[]") << "list:";
-        QTest::newRow("list 200 two") << "list" << 200 << utf8 << QByteArray(R"([{"name":"a"},{"name":"b"}])") << "list:a,b";
+        QTest::newRow("list 200 two") << "list" << 200 << utf8 << QByteArray(R"([{"name":"a"},{"name":"b"}])")
+                                      << "list:a,b";
         QTest::newRow("list 200 object") << "list" << 200 << utf8 << QByteArray("{}") << "decode error";
         QTest::newRow("list element not an object") << "list" << 200 << utf8 << QByteArray("[1]") << "decode error";
         QTest::newRow("list 404") << "list" << 404 << utf8 << one << "error:Not found";
@@ -112,16 +110,24 @@ private Q_SLOTS:
 
         // "ş" in UTF-8 is C5 9F.
         const QByteArray s = R"([{"name":"ş"}])";
-        QTest::newRow("no charset is Latin-1") << "list" << 200 << QByteArray("application/json") << s << "list:Å\u009F";
+        QTest::newRow("no charset is Latin-1")
+            << "list" << 200 << QByteArray("application/json") << s << "list:Å\u009F";
         QTest::newRow("no content type is Latin-1") << "list" << 200 << QByteArray() << s << "list:Å\u009F";
-        QTest::newRow("unknown charset is Latin-1") << "list" << 200 << QByteArray("application/json; charset=klingon") << s << "list:Å\u009F";
+        QTest::newRow("unknown charset is Latin-1")
+            << "list" << 200 << QByteArray("application/json; charset=klingon") << s << "list:Å\u009F";
         QTest::newRow("charset=UTF8") << "list" << 200 << QByteArray("application/json;charset=UTF8") << s << "list:ş";
-        QTest::newRow("quoted utf-8") << "list" << 200 << QByteArray("application/json; Charset=\"utf-8\"") << s << "list:ş";
-        QTest::newRow("ISO-8859-1") << "list" << 200 << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("[{\"name\":\"\xFE\"}]") << "list:þ";
-        QTest::newRow("latin1") << "list" << 200 << QByteArray("application/json; charset=latin1") << QByteArray("[{\"name\":\"\xFE\"}]") << "list:þ";
-        QTest::newRow("us-ascii") << "list" << 200 << QByteArray("application/json; charset=us-ascii") << one << "list:a";
-        QTest::newRow("us-ascii high byte") << "list" << 200 << QByteArray("application/json; charset=US-ASCII") << s << "decode error";
-        QTest::newRow("malformed UTF-8") << "list" << 200 << utf8 << QByteArray("[{\"name\":\"\xC5\"}]") << "decode error";
+        QTest::newRow("quoted utf-8") << "list" << 200 << QByteArray("application/json; Charset=\"utf-8\"") << s
+                                      << "list:ş";
+        QTest::newRow("ISO-8859-1") << "list" << 200 << QByteArray("application/json; charset=ISO-8859-1")
+                                    << QByteArray("[{\"name\":\"\xFE\"}]") << "list:þ";
+        QTest::newRow("latin1") << "list" << 200 << QByteArray("application/json; charset=latin1")
+                                << QByteArray("[{\"name\":\"\xFE\"}]") << "list:þ";
+        QTest::newRow("us-ascii") << "list" << 200 << QByteArray("application/json; charset=us-ascii") << one
+                                  << "list:a";
+        QTest::newRow("us-ascii high byte")
+            << "list" << 200 << QByteArray("application/json; charset=US-ASCII") << s << "decode error";
+        QTest::newRow("malformed UTF-8") << "list" << 200 << utf8 << QByteArray("[{\"name\":\"\xC5\"}]")
+                                         << "decode error";
     }
     void statusesAndCharsets()
     {

@@ -1,9 +1,9 @@
-#include "view_harness.h"
+#include "support/view_harness.h"
 
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
 #include "app/Startup.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
 
 #include <QTest>
 #include <QUuid>
@@ -52,10 +52,14 @@ int ViewHarness::depth() const
 bool ViewHarness::waitForScreen(const QString& objectName, int timeoutMs) const
 {
     auto* stack = find("stack");
-    return stack && QTest::qWaitFor([&] {
-        const QQuickItem* top = currentScreen();
-        return top && top->objectName() == objectName && !stack->property("busy").toBool() && top->opacity() == 1.0;
-    }, timeoutMs);
+    return stack
+        && QTest::qWaitFor(
+            [&] {
+                const QQuickItem* top = currentScreen();
+                return top && top->objectName() == objectName && !stack->property("busy").toBool()
+                    && top->opacity() == 1.0;
+            },
+            timeoutMs);
 }
 
 QQuickItem* ViewHarness::show(const QString& screen, const QVariantMap& properties)

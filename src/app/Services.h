@@ -1,0 +1,21 @@
+#pragma once
+
+class KeyValueStore;
+class MessageBar;
+class MobileApi;
+class Navigator;
+class PushTokenSource;
+struct Settings;
+
+// What a screen's state class may use. A state class made by QML takes the app's own
+// (Services::ofApp()); a test hands in one built from a fake back end and a memory-only store.
+struct Services {
+    const Settings* settings = nullptr;
+    MobileApi* api = nullptr;
+    Navigator* navigator = nullptr;
+    MessageBar* messageBar = nullptr;
+    KeyValueStore* sessionStore = nullptr;
+    const PushTokenSource* pushTokens = nullptr;
+
+    static Services ofApp();
+};

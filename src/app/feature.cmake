@@ -1,0 +1,22 @@
+# The application: composition root, settings, start-up, navigation, message bars, the window.
+kalvena_feature(app
+    SOURCES
+        App.cpp App.h
+        Services.h
+        Settings.cpp Settings.h
+        Startup.cpp Startup.h
+        Navigator.cpp Navigator.h
+        ModalRequest.cpp ModalRequest.h
+        ScreenRegistry.cpp ScreenRegistry.h
+        MessageBar.cpp MessageBar.h
+        UrlLauncher.cpp UrlLauncher.h
+        MyAppState.cpp MyAppState.h
+    QML
+        Main.qml
+        MyApp.qml
+        MessageBarHost.qml
+        ModalHost.qml
+        animations/FadeRoute.qml
+        animations/StandardRoute.qml
+        animations/FadeAnimation.qml
+)

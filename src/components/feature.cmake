@@ -1,0 +1,12 @@
+# Pieces that more than one feature uses.
+kalvena_feature(components
+    SOURCES
+        text_forms.cpp text_forms.h
+    QML
+        CircleImage.qml
+        ConfirmDialog.qml
+        CustomDialogBox.qml
+        IconButton.qml
+        ProgressHUD.qml
+    SCREENS ConfirmDialog
+)

@@ -1,0 +1,8 @@
+# The mobile API convention: one way to send a request and read its answer.
+kalvena_feature(network
+    SOURCES
+        api_errors.h
+        body_text.cpp body_text.h
+        json_support.cpp json_support.h
+        MobileApi.cpp MobileApi.h
+)

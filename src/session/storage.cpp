@@ -1,0 +1,135 @@
+#include "session/storage.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <qt6keychain/keychain.h>
+
+#include <memory>
+
+using namespace QKeychain;
+
+KeyValueStore::KeyValueStore(const QString& service, const QStringList& keys, QObject* parent, Backing backing)
+    : QObject(parent)
+    , m_service(service)
+    , m_persistent(backing == Backing::OsKeyStore)
+{
+    m_loaded = m_loadPromise.future();
+    m_loadPromise.start();
+    for (const QString& key : keys)
+        enqueue([this, key](std::function<void()> done) { startRead(key, std::move(done)); });
+    enqueue([this](std::function<void()> done) {
+        m_loadPromise.finish();
+        done();
+    });
+}
+
+KeyValueStore::~KeyValueStore()
+{
+    if (!m_loaded.isFinished())
+        m_loadPromise.finish();
+}
+
+std::optional<QString> KeyValueStore::value(const QString& key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QFuture<void> KeyValueStore::write(const QString& key, const QString& value)
+{
+    m_values.insert(key, value);
+    return enqueueChange(key, value);
+}
+
+QFuture<void> KeyValueStore::remove(const QString& key)
+{
+    m_values.remove(key);
+    return enqueueChange(key, std::nullopt);
+}
+
+bool KeyValueStore::waitUntilIdle(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!isIdle() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return isIdle();
+}
+
+void KeyValueStore::enqueue(std::function<void(std::function<void()>)> job)
+{
+    m_queue.push_back(std::move(job));
+    if (!m_running)
+        runNext();
+}
+
+void KeyValueStore::runNext()
+{
+    if (m_queue.empty()) {
+        m_running = false;
+        return;
+    }
+    m_running = true;
+    auto job = std::move(m_queue.front());
+    m_queue.pop_front();
+    job([this] { runNext(); });
+}
+
+void KeyValueStore::startRead(const QString& key, std::function<void()> done)
+{
+    if (!m_persistent) {
+        done();
+        return;
+    }
+    auto* job = new ReadPasswordJob(m_service, this);
+    job->setAutoDelete(true);
+    job->setKey(key);
+    connect(job, &Job::finished, this, [this, key, done = std::move(done)](Job* j) {
+        switch (j->error()) {
+        case NoError:
+            // A value written during loading is newer than the stored one.
+            if (!m_values.contains(key))
+                m_values.insert(key, static_cast<ReadPasswordJob*>(j)->textData());
+            break;
+        case EntryNotFound:
+            break;
+        default:
+            // No usable key store: keep the session in memory only.
+            m_persistent = false;
+            break;
+        }
+        done();
+    });
+    job->start();
+}
+
+QFuture<void> KeyValueStore::enqueueChange(const QString& key, const std::optional<QString>& value)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> future = promise->future();
+    enqueue([this, key, value, promise](std::function<void()> done) {
+        auto finish = [promise, done = std::move(done)] {
+            promise->finish();
+            done();
+        };
+        if (!m_persistent) {
+            finish();
+            return;
+        }
+        Job* job = nullptr;
+        if (value) {
+            auto* w = new WritePasswordJob(m_service, this);
+            w->setTextData(*value);
+            job = w;
+        } else {
+            job = new DeletePasswordJob(m_service, this);
+        }
+        job->setAutoDelete(true);
+        job->setKey(key);
+        connect(job, &Job::finished, this, [finish = std::move(finish)](Job*) { finish(); });
+        job->start();
+    });
+    return future;
+}

@@ -1,0 +1,77 @@
+#include "shell/HomeState.h"
+#include "app/Screens.h"
+
+#include "app/App.h"
+#include "app/MessageBar.h"
+#include "app/Navigator.h"
+#include "app/Settings.h"
+#include "session/Utils.h"
+
+using ShellScreens::Target;
+
+HomeState::HomeState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_title(drawerItems().constFirst().title)
+    , m_storage(m_services.sessionStore)
+{
+}
+
+const QList<DrawerItem>& HomeState::drawerItems()
+{
+    static const QList<DrawerItem> items {
+        { QStringLiteral("Anasayfa"), QStringLiteral("home"), Target::Dashboard },
+        { QStringLiteral("İhaleler"), QStringLiteral("bar_chart"), Target::Tenders },
+        { QStringLiteral("Akaryakıt"), QStringLiteral("local_fire_department"), Target::FuelPrices },
+        { QStringLiteral("Araclarım"), QStringLiteral("bus_alert"), Target::Vehicles },
+        { QStringLiteral("Ajandam"), QStringLiteral("calendar_today"), Target::Agenda },
+        { QStringLiteral("İlanlarim"), QStringLiteral("article"), Target::MyAds },
+        { QStringLiteral("Haber/Duyuru"), QStringLiteral("feed"), Target::News },
+        { QStringLiteral("Hakkında"), QStringLiteral("info_outline"), Target::About },
+    };
+    return items;
+}
+
+QVariantList HomeState::drawerItemList() const
+{
+    QVariantList list;
+    for (const DrawerItem& item : drawerItems())
+        list.append(QVariant::fromValue(item));
+    return list;
+}
+
+void HomeState::_onSelectItem(int index)
+{
+    if (index >= 0 && index < drawerItems().size() && index != m_selectedDrawerIndex) {
+        m_selectedDrawerIndex = index;
+        m_title = drawerItems().at(index).title;
+        Q_EMIT selectionChanged();
+    }
+    Q_EMIT drawerCloseRequested();
+}
+
+QVariantMap HomeState::_getDrawerItemWidget(int index) const
+{
+    if (index < 0 || index >= drawerItems().size())
+        return { { QStringLiteral("text"), QStringLiteral("Error") } };
+    const auto screen = ShellScreens::screenFor(drawerItems().at(index).page);
+    return {
+        { QStringLiteral("screen"), screen.name },
+        { QStringLiteral("url"), Navigator::screenUrl(screen.name) },
+        { QStringLiteral("properties"), screen.properties },
+    };
+}
+
+void HomeState::logout()
+{
+    m_services.navigator
+        ->confirm(QStringLiteral("Onayla"), QStringLiteral("Çıkış Yapmak İstediğinize Eminmisiniz?"),
+            QStringLiteral("Hayır"), QStringLiteral("Evet"))
+        .then(this, [this](bool yes) {
+            if (!yes)
+                return;
+            m_storage.deleteSecureData(); // not waited for: the login screen shows at once
+            Utils::clearCurrentUser();
+            m_services.navigator->replaceAll(Screens::LoginPage, Navigator::Fade);
+        });
+}

@@ -1,0 +1,61 @@
+#include "shell/ShellScreens.h"
+#include "app/Screens.h"
+
+#include <QUrlQuery>
+
+namespace ShellScreens {
+
+namespace {
+    Screen placeholder(const QString& title)
+    {
+        return Screen { Screens::PlaceholderPage, { { QStringLiteral("title"), title } } };
+    }
+} // namespace
+
+Screen screenFor(Target target)
+{
+    switch (target) {
+    case Target::Dashboard:
+        return { Screens::HomePage, {} };
+    case Target::Tenders:
+        return placeholder(QStringLiteral("İhaleler"));
+    case Target::FuelPrices:
+        return placeholder(QStringLiteral("Akaryakıt"));
+    case Target::Vehicles:
+        return placeholder(QStringLiteral("Araclarım"));
+    case Target::Agenda:
+        return placeholder(QStringLiteral("Ajandam"));
+    case Target::MyAds:
+        return placeholder(QStringLiteral("İlanlarim"));
+    case Target::News:
+        return placeholder(QStringLiteral("Haber/Duyuru"));
+    case Target::About:
+        return { Screens::About, {} };
+    case Target::Cost:
+        return { Screens::HesaplamaPage, {} };
+    case Target::Profile:
+        return { Screens::ProfilePage, {} };
+    case Target::FuelConsumption:
+        return { Screens::YakitHesaplamaPage, {} };
+    case Target::LimitValue:
+        return { Screens::DynamicFieldsPage, {} };
+    case Target::AdsBoard:
+        return placeholder(QStringLiteral("İlanlar"));
+    case Target::Calculator:
+        return { Screens::CalculatorPage, {} };
+    case Target::PostAd:
+        return placeholder(QStringLiteral("İlan Ver"));
+    }
+    Q_UNREACHABLE();
+}
+
+QUrl storePage(const QString& androidId)
+{
+    QUrl url(QStringLiteral("https://play.google.com/store/apps/details"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("id"), androidId);
+    url.setQuery(query);
+    return url;
+}
+
+} // namespace ShellScreens

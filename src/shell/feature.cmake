@@ -1,0 +1,20 @@
+# The main shell: drawer, dashboard, about page.
+kalvena_feature(shell
+    SOURCES
+        ShellScreens.cpp ShellScreens.h
+        DrawerItem.h
+        HomeState.cpp HomeState.h
+        HomePageState.cpp HomePageState.h
+        AboutState.cpp AboutState.h
+    QML
+        Home.qml
+        HomePage.qml
+        About.qml
+        PlaceholderPage.qml
+        DrawerItemRow.qml
+        DashboardTile.qml
+        TileWrap.qml
+        NotchedBar.qml
+        InfoCard.qml
+    SCREENS Home HomePage About PlaceholderPage
+)

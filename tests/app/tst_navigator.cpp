@@ -1,0 +1,115 @@
+#include "app/Navigator.h"
+#include "app/ScreenRegistry.h"
+#include "shell/HomePageState.h"
+#include "shell/HomeState.h"
+#include "shell/ShellScreens.h"
+#include "support/view_harness.h"
+#include "support/view_helpers.h"
+
+#include <QQmlComponent>
+#include <QtTest>
+
+// The screen registry and the one channel for modal dialogs.
+class TestNavigator : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every registered screen and dialog compiles and builds without a QML warning.
+    void everyRegisteredScreenLoads()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.window);
+        QVERIFY(ScreenRegistry::names().contains("ConfirmDialog"));
+        for (const QString& name : ScreenRegistry::names()) {
+            const QUrl url = Navigator::screenUrl(name);
+            QVERIFY2(!url.isEmpty(), qPrintable(name));
+            QList<QQmlError> warnings;
+            auto recorder = connect(
+                &ui.engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError>& list) { warnings += list; });
+            QQmlComponent component(&ui.engine, url);
+            QVERIFY2(component.isReady(), qPrintable(name + ": " + component.errorString()));
+            std::unique_ptr<QObject> object(component.beginCreate(ui.engine.rootContext()));
+            QVERIFY2(object, qPrintable(name + ": " + component.errorString()));
+            // Screens sit in the window; dialogs (popups) over it.
+            if (auto* item = qobject_cast<QQuickItem*>(object.get()))
+                item->setParentItem(ui.window->contentItem());
+            else
+                object->setProperty("parent", QVariant::fromValue(ui.window->contentItem()));
+            object->setProperty("title", "T");
+            component.completeCreate();
+            QCoreApplication::processEvents();
+            object.reset();
+            disconnect(recorder);
+            if (!warnings.isEmpty())
+                QFAIL(qPrintable(name + ": " + warnings.constFirst().toString()));
+        }
+    }
+
+    void unknownScreensOpenNothing()
+    {
+        Navigator nav(nullptr);
+        QSignalSpy pushed(&nav, &Navigator::pushRequested);
+        QTest::ignoreMessage(QtWarningMsg, "No screen is registered as NoSuchPage");
+        nav.push("NoSuchPage");
+        QCOMPARE(pushed.size(), 0);
+    }
+
+    // The shell's drawer and the dashboard's buttons lead only to registered screens.
+    void shellTargetsAreRegistered()
+    {
+        for (int t = int(ShellScreens::Target::Dashboard); t <= int(ShellScreens::Target::PostAd); ++t) {
+            const auto screen = ShellScreens::screenFor(ShellScreens::Target(t));
+            QVERIFY2(ScreenRegistry::names().contains(screen.name), qPrintable(screen.name));
+        }
+    }
+
+    // Answered, dismissed and abandoned requests each complete their future once, through the
+    // real dialog host.
+    void modalRequestsCompleteOnce()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.show("PlaceholderPage", { { "title", "Soru" } }));
+        Navigator* nav = ui.app.navigator();
+
+        auto ask = [&](QObject* owner) { return nav->confirm("Onayla", "Emin misiniz?", "Hayır", "Evet", owner); };
+        auto dialog = [&] { return ViewHelpers::findItem(ui.window, "confirmYes"); };
+
+        // Answered with the yes button.
+        QFuture<bool> answered = ask(nullptr);
+        QTRY_VERIFY(dialog() && dialog()->isVisible());
+        ViewHelpers::click(ui.window, dialog());
+        QTRY_VERIFY(answered.isFinished());
+        QCOMPARE(answered.results(), QList<bool> { true });
+        QTRY_VERIFY(!dialog());
+
+        // Dismissed with Esc.
+        QFuture<std::optional<QVariant>> dismissed = nav->ask("ConfirmDialog", { { "title", "T" } }, nullptr);
+        QTRY_VERIFY(dialog() && dialog()->isVisible());
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(dismissed.isFinished());
+        QCOMPARE(dismissed.resultCount(), 1);
+        QCOMPARE(dismissed.result(), std::nullopt);
+        QTRY_VERIFY(!dialog());
+        QCOMPARE(ui.depth(), 2); // Esc closed the dialog, not the screen
+
+        // Abandoned: the asking object goes away, and its dialog closes.
+        auto* owner = new QObject;
+        QFuture<std::optional<QVariant>> abandoned = nav->ask("ConfirmDialog", { { "title", "T" } }, owner);
+        QTRY_VERIFY(dialog() && dialog()->isVisible());
+        delete owner;
+        QVERIFY(abandoned.isFinished());
+        QCOMPARE(abandoned.resultCount(), 1);
+        QCOMPARE(abandoned.result(), std::nullopt);
+        QTRY_VERIFY(!dialog());
+
+        // The host goes on with the next request after one was abandoned.
+        QFuture<bool> later = ask(nullptr);
+        QTRY_VERIFY(dialog() && dialog()->isVisible());
+        ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "confirmNo"));
+        QTRY_VERIFY(later.isFinished());
+        QCOMPARE(later.results(), QList<bool> { false });
+    }
+};
+
+QTEST_MAIN(TestNavigator)
+#include "tst_navigator.moc"

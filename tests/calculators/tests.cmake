@@ -1,0 +1,5 @@
+kalvena_test(tst_hesaplama calculators/tst_hesaplama.cpp)
+kalvena_test(tst_sinir_deger calculators/tst_sinir_deger.cpp)
+kalvena_test(tst_yakit_hesaplama calculators/tst_yakit_hesaplama.cpp)
+kalvena_test(tst_calculator calculators/tst_calculator.cpp)
+kalvena_test(tst_calculator_views calculators/tst_calculator_views.cpp)

@@ -1,0 +1,305 @@
+#include "calculators/DynamicFieldsPageState.h"
+#include "calculators/HesaplamaPageState.h"
+#include "support/view_harness.h"
+
+#include <QFontDatabase>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
+
+// The four calculator screens in the real window.
+class TestCalculatorViews : public QObject {
+    Q_OBJECT
+
+    // Removed rows' items go with deferred deletion; let it happen before looking items up.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Items a Repeater makes are not QObject children of the window: search the item tree.
+    static QQuickItem* findIn(QQuickItem* root, const QString& objectName)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == objectName)
+                return child;
+            if (QQuickItem* found = findIn(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+    static QQuickItem* item(ViewHarness& ui, const QString& objectName)
+    {
+        settle();
+        return findIn(ui.window->contentItem(), objectName);
+    }
+
+    static QPoint centre(QQuickItem* item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    static void click(ViewHarness& ui, QQuickItem* item)
+    {
+        QTest::mouseClick(ui.window, Qt::LeftButton, {}, centre(item));
+    }
+    // QtTest types whole strings into widgets only: one key at a time for a QWindow.
+    static void keys(ViewHarness& ui, const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(ui.window, c.toLatin1());
+    }
+    static void type(ViewHarness& ui, QQuickItem* field, const QString& text, bool replace = false)
+    {
+        field->forceActiveFocus();
+        if (replace)
+            QTest::keyClick(ui.window, Qt::Key_A, Qt::ControlModifier);
+        keys(ui, text);
+    }
+    static QString text(ViewHarness& ui, const char* objectName)
+    {
+        auto* found = item(ui, objectName);
+        return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+    }
+
+    // The calculators open above the shell; the blank first screen of the harness cannot be
+    // gone back to.
+    static QQuickItem* openAboveHome(ViewHarness& ui, const QString& screen)
+    {
+        return ui.show("Home") ? ui.show(screen) : nullptr;
+    }
+
+private Q_SLOTS:
+    // The app loads the icon font at start-up; the harness does not.
+    void initTestCase() { QVERIFY(QFontDatabase::addApplicationFont(":/fonts/MaterialIcons-Regular.ttf") >= 0); }
+
+    void titleAndBack_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("route cost") << "HesaplamaPage"
+                                    << "hesaplamaPage"
+                                    << "Maliyet Hesaplama";
+        QTest::newRow("limit value") << "DynamicFieldsPage"
+                                     << "dynamicFieldsPage"
+                                     << "Sınır Değer Hesapla";
+        QTest::newRow("fuel") << "YakitHesaplamaPage"
+                              << "yakitHesaplamaPage"
+                              << "Yakıt Hesaplama";
+        QTest::newRow("calculator") << "CalculatorPage"
+                                    << "calculatorPage"
+                                    << "Hesap Makinası";
+    }
+    void titleAndBack()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, objectName);
+        QFETCH(QString, title);
+        ViewHarness ui;
+        QVERIFY(openAboveHome(ui, screen));
+        QQuickItem* page = ui.currentScreen();
+        QCOMPARE(page->objectName(), objectName);
+        QCOMPARE(text(ui, "titleText"), title);
+        click(ui, item(ui, "backButton"));
+        QTRY_COMPARE(ui.currentScreenName(), QStringLiteral("home"));
+    }
+
+    void hesaplama()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.show("HesaplamaPage"));
+        auto* state = ui.window->findChild<HesaplamaPageState*>("hesaplamaState");
+        auto* left = item(ui, "leftPane");
+        auto* split = item(ui, "hesaplamaSplit");
+        QVERIFY(state && left && split);
+        QVERIFY(qAbs(left->width() - split->width() / 2) <= 8); // the divider starts in the middle
+        QCOMPARE(text(ui, "yolKatsayisiCardValue"), QStringLiteral("1.000"));
+        QCOMPARE(text(ui, "gunlukCardLine"), QStringLiteral("0.0 Km"));
+        QCOMPARE(text(ui, "gunSayisiField"), QStringLiteral("180"));
+        QCOMPARE(text(ui, "mazotField"), QStringLiteral("21.0"));
+        QVERIFY(!item(ui, "rehberGunField")->isVisible());
+        QVERIFY(!item(ui, "rehberCards")->isVisible());
+
+        type(ui, item(ui, "asfaltField"), "30");
+        type(ui, item(ui, "stabilizeField"), "10");
+        type(ui, item(ui, "toprakField"), "5");
+        QCOMPARE(text(ui, "gunlukCardLine"), QStringLiteral("45.0 Km"));
+        QCOMPARE(text(ui, "yolKatsayisiCardValue"), QStringLiteral("1.039"));
+        QCOMPARE(text(ui, "gunlukCardValue"), QStringLiteral("1007.24₺"));
+        QCOMPARE(text(ui, "yillikCardValue"), QStringLiteral("181302.47₺"));
+
+        type(ui, item(ui, "aracSayisiField"), "2", true);
+        // Typed key by key: "7" is a price, "7," and "7,5" are not.
+        type(ui, item(ui, "mazotField"), "7,5", true);
+        QCOMPARE(text(ui, "mazotField"), QStringLiteral("7,5"));
+        QCOMPARE(state->mazot(), 7.0);
+        QCOMPARE(text(ui, "aracSayisiCardValue"), QStringLiteral("1")); // no redraw while typing
+
+        // The switch redraws: the unparsed price is replaced by the one in effect.
+        click(ui, item(ui, "rehberSwitch"));
+        QVERIFY(state->rehber());
+        QCOMPARE(text(ui, "mazotField"), QStringLiteral("7.0"));
+        QCOMPARE(text(ui, "asfaltField"), QStringLiteral("30")); // distances keep their text
+        QVERIFY(item(ui, "rehberGunField")->isVisible());
+        QVERIFY(!item(ui, "rehberEkleText")->isVisible());
+        QCOMPARE(text(ui, "rehberGunField"), QStringLiteral("247"));
+        // A redraw refills the fields even when the value in effect did not change.
+        type(ui, item(ui, "mazotField"), "abc", true);
+        type(ui, item(ui, "gunSayisiField"), "x", true);
+        click(ui, item(ui, "rehberSwitch"));
+        click(ui, item(ui, "rehberSwitch"));
+        QCOMPARE(text(ui, "mazotField"), QStringLiteral("7.0"));
+        QCOMPARE(text(ui, "gunSayisiField"), QStringLiteral("180"));
+
+        type(ui, item(ui, "mazotField"), "21", true);
+        click(ui, item(ui, "hesaplaButton")); // from a field with the keyboard focus
+        QVERIFY(!ui.window->activeFocusItem() || !ui.window->activeFocusItem()->inherits("QQuickTextInput"));
+        QCOMPARE(text(ui, "guzergahCardValue"), QStringLiteral("2014.47₺"));
+        QCOMPARE(text(ui, "yillikCardValue"), QStringLiteral("362604.94₺"));
+        QCOMPARE(text(ui, "guzergahCardLine"), QStringLiteral("2 Arac"));
+        QCOMPARE(text(ui, "rehberToplamCardValue"), QStringLiteral("528.46₺"));
+        QCOMPARE(text(ui, "rehberYillikCardValue"), QStringLiteral("130529.62₺"));
+        QVERIFY(ui.screenshot("hesaplama-rehber"));
+        left->setProperty("contentY", left->property("contentHeight").toReal() - left->height());
+        QVERIFY(ui.screenshot("hesaplama-rehber-sonuc"));
+        left->setProperty("contentY", 0);
+
+        // "Dağlık, Eğimli Yol" sets 1.1, which the picker shows as "Kar Yağışlı Yol".
+        auto* picker = item(ui, "asfaltKatPicker");
+        picker->forceActiveFocus();
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QCOMPARE(state->asfaltKat(), 1.1);
+        QCOMPARE(picker->property("currentText").toString(), QStringLiteral("Kar Yağışlı Yol"));
+
+        // Dragging the divider gives the left pane's boxes the room.
+        const qreal fieldWidth = item(ui, "asfaltField")->width();
+        const int y = static_cast<int>(split->mapToScene(QPointF(0, split->height() / 2)).y());
+        const int x = static_cast<int>(left->width()) + 4;
+        QTest::mousePress(ui.window, Qt::LeftButton, {}, QPoint(x, y));
+        for (int dx = 10; dx <= 80; dx += 10)
+            QTest::mouseMove(ui.window, QPoint(x + dx, y));
+        QTest::mouseRelease(ui.window, Qt::LeftButton, {}, QPoint(x + 80, y));
+        QTRY_VERIFY(left->width() > split->width() / 2 + 40);
+        QVERIFY(item(ui, "asfaltField")->width() > fieldWidth + 40);
+        QVERIFY(ui.screenshot("hesaplama-divider"));
+    }
+
+    // The rows belong to the process: this test follows one user through two visits.
+    void dynamicFields()
+    {
+        ViewHarness ui;
+        QVERIFY(openAboveHome(ui, "DynamicFieldsPage"));
+        settle();
+        auto* dialog = ui.find<QObject>("customDialogBox");
+        QVERIFY(dialog);
+        QCOMPARE(text(ui, "calculateButton"), QStringLiteral("Veri Gir"));
+        QCOMPARE(
+            item(ui, "workTypeSelector")->property("displayText").toString(), QStringLiteral("Diğer Hizmetler\t0.80"));
+        QCOMPARE(text(ui, "rowLabel0"), QStringLiteral("Y"));
+        QCOMPARE(text(ui, "rowLabel1"), QStringLiteral("1:"));
+        QCOMPARE(text(ui, "nameField0"), QStringLiteral("Yaklasık Maliyet"));
+        QCOMPARE(text(ui, "nameField1"), QStringLiteral("1. Firma"));
+        QCOMPARE(text(ui, "amountField0"), QStringLiteral("1100"));
+        QCOMPARE(text(ui, "amountField1"), QStringLiteral("1000"));
+        QVERIFY(!item(ui, "deleteButton0")->isEnabled());
+        QVERIFY(item(ui, "deleteButton1")->isEnabled());
+        click(ui, item(ui, "calculateButton"));
+        QVERIFY(!dialog->property("visible").toBool()); // "Veri Gir" does nothing
+
+        type(ui, item(ui, "nameField1"), " AS");
+        QCOMPARE(text(ui, "calculateButton"), QStringLiteral("Hesapla"));
+        click(ui, item(ui, "calculateButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(text(ui, "customDialogTitle"), QStringLiteral("Sınır Değer: 840.00₺"));
+        QCOMPARE(text(ui, "customDialogDescription"), QStringLiteral("Kazanan 1000.00 ₺ teklif veren firmadır"));
+        QCOMPARE(text(ui, "customDialogButton"), QStringLiteral("Tamam"));
+        QVERIFY(ui.screenshot("sinir-deger-dialog"));
+        click(ui, item(ui, "customDialogButton"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        click(ui, item(ui, "teklifEkleButton"));
+        settle();
+        QCOMPARE(text(ui, "rowLabel2"), QStringLiteral("2:"));
+        QCOMPARE(text(ui, "nameField2"), QStringLiteral("2. Firma"));
+        QCOMPARE(text(ui, "amountField2"), QString());
+        QCOMPARE(item(ui, "amountField2")->property("placeholderText").toString(), QStringLiteral("52000"));
+        QCOMPARE(text(ui, "calculateButton"), QStringLiteral("Veri Gir"));
+        type(ui, item(ui, "amountField2"), "1100,50");
+        QCOMPARE(text(ui, "amountMessage2"), QStringLiteral("lütfen sayı giriniz."));
+        QVERIFY(item(ui, "amountMessage2")->isVisible());
+        QVERIFY(ui.screenshot("sinir-deger-message"));
+        type(ui, item(ui, "amountField2"), "900", true);
+        QVERIFY(!item(ui, "amountMessage2")->isVisible());
+        QCOMPARE(text(ui, "calculateButton"), QStringLiteral("Hesapla"));
+
+        auto* selector = item(ui, "workTypeSelector");
+        selector->forceActiveFocus();
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        auto* state = ui.window->findChild<DynamicFieldsPageState*>("dynamicFieldsState");
+        QCOMPARE(state->katsayi(), 0.72);
+        QCOMPARE(selector->property("displayText").toString(), QStringLiteral("Araç Kiralama\t0.72"));
+
+        // Leave and come back: rows and amounts stay, the work type starts over.
+        click(ui, item(ui, "backButton"));
+        QTRY_COMPARE(ui.currentScreenName(), QStringLiteral("home"));
+        QVERIFY(ui.show("DynamicFieldsPage"));
+        settle();
+        QCOMPARE(text(ui, "amountField2"), QStringLiteral("900"));
+        QCOMPARE(text(ui, "rowLabel2"), QStringLiteral("2:"));
+        QCOMPARE(text(ui, "calculateButton"), QStringLiteral("Hesapla"));
+        QCOMPARE(
+            item(ui, "workTypeSelector")->property("displayText").toString(), QStringLiteral("Diğer Hizmetler\t0.80"));
+
+        click(ui, item(ui, "deleteButton2"));
+        settle();
+        QVERIFY(!item(ui, "fieldsWidget2"));
+        QCOMPARE(DynamicFieldsBloc::bloc()->count(), 2);
+    }
+
+    void yakitHesaplama()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.show("YakitHesaplamaPage"));
+        QCOMPARE(item(ui, "odenenField")->property("placeholderText").toString(), QStringLiteral("120₺"));
+        QCOMPARE(item(ui, "kmField")->property("placeholderText").toString(), QStringLiteral("250"));
+        type(ui, item(ui, "odenenField"), "120");
+        type(ui, item(ui, "kmField"), "250");
+        click(ui, item(ui, "hesaplaButton"));
+        QCOMPARE(text(ui, "sonucText"), QStringLiteral("Aracınızın KMdeki Yakıtı 0.48 ₺"));
+        QVERIFY(ui.screenshot("yakit-hesaplama"));
+        click(ui, item(ui, "sifirlaButton"));
+        QCOMPARE(text(ui, "odenenField"), QString());
+        QCOMPARE(text(ui, "kmField"), QString());
+        QCOMPARE(text(ui, "sonucText"), QString());
+    }
+
+    void calculator()
+    {
+        ViewHarness ui;
+        QVERIFY(openAboveHome(ui, "CalculatorPage"));
+        auto* grid = item(ui, "buttonGrid");
+        QCOMPARE(grid->y(), grid->parentItem()->height() / 4); // the lines take the upper quarter
+        auto* equal = item(ui, "calcButton_=");
+        QCOMPARE(equal->width(), grid->width() / 4);
+        QCOMPARE(equal->property("color").value<QColor>(), QColor("#ff9800"));
+        for (const char* label : { "2", "+", "3", "x", "4", "=" })
+            click(ui, item(ui, QStringLiteral("calcButton_") + label));
+        QCOMPARE(text(ui, "ifadeText"), QStringLiteral("2+3x4"));
+        QCOMPARE(text(ui, "cevapText"), QStringLiteral("14.0"));
+        QVERIFY(ui.screenshot("calculator"));
+
+        // The keyboard works the same buttons; Esc stays the back action.
+        QTest::keyClick(ui.window, Qt::Key_Delete);
+        QCOMPARE(text(ui, "cevapText"), QStringLiteral("0"));
+        keys(ui, "7/2");
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QCOMPARE(text(ui, "cevapText"), QStringLiteral("3.5"));
+        QTest::keyClick(ui.window, Qt::Key_Backspace);
+        QCOMPARE(text(ui, "ifadeText"), QStringLiteral("7/"));
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_COMPARE(ui.currentScreenName(), QStringLiteral("home"));
+    }
+};
+
+QTEST_MAIN(TestCalculatorViews)
+#include "tst_calculator_views.moc"

@@ -1,0 +1,2 @@
+kalvena_test(tst_text_forms components/tst_text_forms.cpp)
+kalvena_test(tst_custom_dialog_box components/tst_custom_dialog_box.cpp)

@@ -1,0 +1,1 @@
+kalvena_test(tst_mobile_api network/tst_mobile_api.cpp)
