@@ -108,9 +108,9 @@ private Q_SLOTS:
         for (const QVariant& b : CalculatorPageState::buttons())
             labels << b.toMap().value("label").toString();
         QCOMPARE(labels.join(' '), QStringLiteral("C +/- % SİL 7 8 9 / 4 5 6 x 1 2 3 - 0 . = +"));
-        for (const QString& op : { "/", "x", "-", "+", "=" })
+        for (const char* op : { "/", "x", "-", "+", "=" })
             QVERIFY(CalculatorPageState::isOperator(op));
-        for (const QString& other : { "%", "C", "7", ".", "SİL", "+/-" })
+        for (const char* other : { "%", "C", "7", ".", "SİL", "+/-" })
             QVERIFY(!CalculatorPageState::isOperator(other));
 
         s.press("SİL"); // nothing to remove
