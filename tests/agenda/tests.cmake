@@ -1,0 +1,1 @@
+kalvena_test(tst_agenda agenda/tst_agenda.cpp)

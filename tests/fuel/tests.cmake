@@ -1,0 +1,1 @@
+kalvena_test(tst_fuel fuel/tst_fuel.cpp)

@@ -1,0 +1,1 @@
+kalvena_test(tst_tenders tenders/tst_tenders.cpp)
