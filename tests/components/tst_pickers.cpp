@@ -198,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "pickerConfirm")));
         QTRY_VERIFY(answer.isFinished());
         QCOMPARE(answer.result(), std::optional<QDate>(QDate(2024, 3, 14)));
-        QTRY_VERIFY(!ViewHelpers::findItem(ui.window, "datePicker"));
+        QTRY_VERIFY(!ui.find<QObject>("datePicker"));
     }
 
     // A range picked with the keyboard: PageDown, arrows, Enter twice.
@@ -275,7 +275,7 @@ private Q_SLOTS:
         delete owner;
         QVERIFY(abandoned.isFinished());
         QCOMPARE(abandoned.result(), std::nullopt);
-        QTRY_VERIFY(!ViewHelpers::findItem(ui.window, "dateRangePicker"));
+        QTRY_VERIFY(!ui.find<QObject>("dateRangePicker"));
     }
 };
 
