@@ -1,0 +1,174 @@
+#include "accounts/AuthService.h"
+#include "location/IlIlceSecimi.h"
+#include "session/Utils.h"
+#include "shell/HomeState.h"
+#include "support/fake_backend.h"
+#include "support/view_harness.h"
+#include "support/view_helpers.h"
+
+#include <QFontDatabase>
+#include <QProcess>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
+
+// What a person does in the demo, in the real window against the local back end: fuel prices
+// for Ankara / Çankaya over the last week, İzmir's tenders of the coming month, tracking one,
+// finding it counted down in "Ajandam", reading its description and deleting it.
+class TestDemoWalkthrough : public QObject {
+    Q_OBJECT
+
+    QProcess server;
+    Settings settings;
+
+    static QQuickItem* item(ViewHarness& ui, const QString& name) { return ViewHelpers::findItem(ui.window, name); }
+    static QString text(ViewHarness& ui, const QString& name)
+    {
+        auto* i = item(ui, name);
+        return i ? i->property("text").toString() : QString();
+    }
+    // Waits until the popup with this objectName has finished opening.
+    static bool opened(ViewHarness& ui, const char* name)
+    {
+        return QTest::qWaitFor([&] {
+            QObject* popup = ui.find<QObject>(name);
+            return popup && popup->property("opened").toBool();
+        });
+    }
+    static bool gone(ViewHarness& ui, const char* name)
+    {
+        return QTest::qWaitFor([&] { return !ui.find<QObject>(name); });
+    }
+    // Types a name's first letters into an open picker and takes the row.
+    static void pickByTyping(ViewHarness& ui, const char* picker, const char* letters)
+    {
+        QVERIFY(opened(ui, picker));
+        for (const char* c = letters; *c; ++c)
+            QTest::keyClick(ui.window, *c);
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QVERIFY(gone(ui, picker));
+    }
+    // Waits for a page of the shell to be shown with its location data set loaded.
+    static bool pageReady(ViewHarness& ui, const char* page)
+    {
+        return QTest::qWaitFor([&] {
+            auto* p = item(ui, page);
+            auto* secim = p ? p->findChild<IlIlceSecimi*>() : nullptr;
+            return secim && secim->illerHazir();
+        });
+    }
+    static void select(ViewHarness& ui, int drawerIndex)
+    {
+        auto* shell = ui.find("home")->findChild<HomeState*>();
+        QVERIFY(shell);
+        shell->_onSelectItem(drawerIndex);
+        ViewHelpers::settle(ui.window);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFontDatabase::addApplicationFont(":/fonts/MaterialIcons-Regular.ttf") >= 0);
+        const QString certs = FakeBackend::certDir();
+        server.start(QStringLiteral(KALVENA_DEVSERVER),
+            { "--cert", certs + "/server.pem", "--key", certs + "/server.key", "--port", "0" });
+        QVERIFY(server.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
+        const QString line = QString::fromUtf8(server.readLine()).trimmed();
+        QVERIFY2(line.startsWith("listening on https://127.0.0.1:"), qPrintable(line));
+        settings = Settings::compiledIn();
+        settings.apiBaseUrl = QUrl(line.section(' ', 2));
+        settings.extraCaFile = FakeBackend::caFile();
+    }
+    void cleanupTestCase()
+    {
+        server.terminate();
+        server.waitForFinished();
+    }
+
+    void walkthrough()
+    {
+        ViewHarness ui(settings);
+        auto login = AuthService(ui.app.mobileApi()).login(LoginRequestModel { "demo", "demo1234" });
+        QVERIFY(QTest::qWaitFor([&] { return login.isFinished(); }, 10000));
+        Utils::_parent = login.result().user;
+        QVERIFY(ui.show("Home"));
+
+        // Fuel prices for Ankara / Çankaya over the last week.
+        select(ui, 2);
+        QVERIFY(pageReady(ui, "akaryakitPage"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "ilButton")));
+        pickByTyping(ui, "ilSecimiSayfasi", "ank");
+        QCOMPARE(text(ui, "ilButton"), QStringLiteral("Ankara"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "ilceButton")));
+        pickByTyping(ui, "ilceSecmeSayfasi", "can");
+        QCOMPARE(text(ui, "ilceButton"), QStringLiteral("Çankaya"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "tarihButton")));
+        QVERIFY(opened(ui, "dateRangePicker"));
+        QTest::keyClick(ui.window, Qt::Key_Return); // the last week, as offered
+        QVERIFY(gone(ui, "dateRangePicker"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "getirButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(ui, "fiyatSatiri-5"), 10000);
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(item(ui, "fiyatSatiri-1"), "fiyatBaslik")));
+        QTRY_VERIFY(ViewHelpers::findItem(item(ui, "fiyatSatiri-1"), "fiyatAyrinti")->isVisible());
+        QVERIFY(ui.screenshot("demo-1-fuel-ankara-cankaya"));
+
+        // İzmir's tenders of the coming month: Space starts the range today, PageDown moves a
+        // month on, Enter ends it and confirms.
+        select(ui, 1);
+        QVERIFY(pageReady(ui, "ihalelerPage"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "ilButton")));
+        pickByTyping(ui, "ilSecimiSayfasi", "izm");
+        QCOMPARE(text(ui, "ilButton"), QStringLiteral("İzmir"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "tarihButton")));
+        QVERIFY(opened(ui, "dateRangePicker"));
+        QTest::keyClick(ui.window, Qt::Key_Space);
+        QTest::keyClick(ui.window, Qt::Key_PageDown);
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QVERIFY(gone(ui, "dateRangePicker"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "getirButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(ui, "ihaleKarti-0"), 10000);
+        auto* card = item(ui, "ihaleKarti-0");
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(card, "ihaleBaslik")));
+        QTRY_VERIFY(ViewHelpers::findItem(card, "ihaleAyrinti")->isVisible());
+        QVERIFY(ui.screenshot("demo-2-tenders-izmir"));
+        const QString tracked = card->property("satir").toMap().value("name").toString();
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(card, "takibeAl")));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.messages, QStringList { "Ajandanıza eklendi" }, 10000);
+
+        // The agenda counts it down; its description; deleting it.
+        select(ui, 4);
+        QTRY_VERIFY_WITH_TIMEOUT(item(ui, "ajandaKarti-0"), 10000);
+        QQuickItem* entry = nullptr;
+        for (int i = 0; !entry && item(ui, "ajandaKarti-" + QString::number(i)); ++i) {
+            auto* c = item(ui, "ajandaKarti-" + QString::number(i));
+            if (c->property("kart").toMap().value("baslik").toString() == tracked)
+                entry = c;
+        }
+        QVERIFY2(entry, qPrintable(tracked));
+        QVERIFY(ViewHelpers::findItem(entry, "ajandaGun")->property("text").toString().endsWith(" Gün\n   Kaldı"));
+        QVERIFY(ui.screenshot("demo-3-agenda"));
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(entry, "ajandaAciklama")));
+        QVERIFY(opened(ui, "customDialogBox"));
+        QVERIFY(ui.screenshot("demo-4-agenda-description"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "customDialogButton")));
+        QTRY_VERIFY(!ui.find<QObject>("customDialogBox")->property("visible").toBool());
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(entry, "ajandaSil")));
+        QVERIFY(opened(ui, "confirmDialog"));
+        QVERIFY(ViewHelpers::click(ui.window, item(ui, "confirmYes")));
+        // A fresh shell in place of the whole history.
+        QTRY_COMPARE_WITH_TIMEOUT(ui.depth(), 1, 10000);
+        QVERIFY(ui.waitForScreen("home", 10000));
+
+        // Opened again, the agenda no longer has it.
+        select(ui, 4);
+        QTRY_VERIFY_WITH_TIMEOUT(item(ui, "ajandaKarti-0"), 10000);
+        for (int i = 0; item(ui, "ajandaKarti-" + QString::number(i)); ++i)
+            QVERIFY(item(ui, "ajandaKarti-" + QString::number(i))->property("kart").toMap().value("baslik") != tracked);
+        QVERIFY(ui.screenshot("demo-5-agenda-after-delete"));
+    }
+};
+
+QTEST_MAIN(TestDemoWalkthrough)
+#include "tst_demo_walkthrough.moc"
