@@ -31,7 +31,7 @@ Item {
         }
         request = r
         dialog = d
-        d.closed.connect(function() { host.closed(d) })
+        d.closed.connect(function() { if (host) host.closed(d) })
         d.open()
     }
 

@@ -24,7 +24,9 @@ Item {
     objectName: inMonth ? "day-" + day : ""
     implicitWidth: 40
     implicitHeight: 40
-    visible: inMonth
+    // Blank, not invisible: the grid's positioner would close the gap and shift every day.
+    opacity: inMonth ? 1 : 0
+    enabled: inMonth
 
     Rectangle {
         anchors.fill: parent

@@ -44,7 +44,7 @@ Dialog {
 
     Label {
         objectName: "confirmQuestion"
-        width: parent.width
+        width: dialog.availableWidth
         text: dialog.question
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

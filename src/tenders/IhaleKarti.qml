@@ -8,6 +8,7 @@ BeveledCard {
     id: card
     property var satir: ({})
     property bool expanded: false
+    property bool takipBekliyor: false // its "Takibe Al" request is on its way
     signal detayIstendi()
     signal takibeAlindi()
 
@@ -110,6 +111,7 @@ BeveledCard {
                     anchors.right: parent.right
                     flat: true
                     text: "Takibe Al"
+                    enabled: !card.takipBekliyor
                     font.capitalization: Font.MixedCase
                     onClicked: card.takibeAlindi()
                 }

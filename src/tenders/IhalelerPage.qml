@@ -69,6 +69,7 @@ Page {
                     width: parent.width - 16
                     height: implicitHeight
                     satir: modelData
+                    takipBekliyor: tenders.takipBekleyenler.indexOf(index) >= 0
                     onDetayIstendi: tenders.detay(index)
                     onTakibeAlindi: tenders.takibeAl(index)
                 }

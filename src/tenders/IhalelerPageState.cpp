@@ -59,6 +59,10 @@ void IhalelerPageState::akaryakitListesiDoldur()
         .then(this,
             [this](const QList<IhaleResponse>& rows) {
                 m_ihaleler = rows;
+                if (!m_takipBekleyenler.isEmpty()) { // those indexes were of the rows before
+                    m_takipBekleyenler.clear();
+                    Q_EMIT takipBekleyenlerChanged();
+                }
                 m_getirildi = true;
                 m_butonYazisi = QStringLiteral("Getir");
                 Q_EMIT changed();
@@ -79,13 +83,20 @@ bool IhalelerPageState::detay(int index) const
 
 void IhalelerPageState::takibeAl(int index)
 {
-    if (index < 0 || index >= m_ihaleler.size())
+    if (index < 0 || index >= m_ihaleler.size() || m_takipBekleyenler.contains(index))
         return;
     const IhaleResponse& t = m_ihaleler[index];
+    m_takipBekleyenler.append(index);
+    Q_EMIT takipBekleyenlerChanged();
+    const auto bitti = [this, index] {
+        m_takipBekleyenler.removeAll(index);
+        Q_EMIT takipBekleyenlerChanged();
+    };
     AjandamService(m_services.api)
         .ajandaadd(t.name, t.no, t.tar, t.aciklama, t.link)
         .then(this,
-            [this](const boost::json::value& result) {
+            [this, bitti](const boost::json::value& result) {
+                bitti();
                 const auto is = [&](std::int64_t n) {
                     return (result.is_int64() && result.get_int64() == n)
                         || (result.is_uint64() && result.get_uint64() == std::uint64_t(n))
@@ -98,5 +109,5 @@ void IhalelerPageState::takibeAl(int index)
                 else
                     m_services.messageBar->show(QStringLiteral("Yanlış gien birseyler var"));
             })
-        .onFailed(this, [](const std::exception&) {});
+        .onFailed(this, [bitti](const std::exception&) { bitti(); });
 }

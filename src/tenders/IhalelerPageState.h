@@ -16,6 +16,7 @@
 class IhalelerPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QList<int> takipBekleyenler READ takipBekleyenler NOTIFY takipBekleyenlerChanged)
     Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
     Q_PROPERTY(QString butonYazisi READ butonYazisi NOTIFY changed)
     Q_PROPERTY(bool getirildi READ getirildi NOTIFY changed)
@@ -44,11 +45,14 @@ public:
     void akaryakitListesiDoldur();
     // " Detay": the tender's page in the browser (http and https links only).
     Q_INVOKABLE bool detay(int index) const;
-    // "Takibe Al": adds the tender to the agenda and says how that went.
+    // "Takibe Al": adds the tender to the agenda and says how that went. The button of a tender
+    // whose request is on its way is disabled (takipBekleyenler).
     Q_INVOKABLE void takibeAl(int index);
+    QList<int> takipBekleyenler() const { return m_takipBekleyenler; }
 
 Q_SIGNALS:
     void changed();
+    void takipBekleyenlerChanged();
 
 private:
     Services m_services;
@@ -57,4 +61,5 @@ private:
     QString m_butonYazisi = QStringLiteral("Getir");
     bool m_getirildi = false;
     QList<IhaleResponse> m_ihaleler;
+    QList<int> m_takipBekleyenler;
 };

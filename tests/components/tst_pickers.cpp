@@ -184,6 +184,15 @@ private Q_SLOTS:
         QCOMPARE(ViewHelpers::findItem(ui.window, "pickerCancel")->property("text").toString(), "Vazgeç");
         QCOMPARE(ViewHelpers::findItem(ui.window, "pickerConfirm")->property("text").toString(), "Seç");
         QCOMPARE(ViewHelpers::findItem(ui.window, "pickerMonthTitle")->property("text").toString(), "Mart 2024");
+        // Each day stands in its weekday's column: Monday 4 March first, Friday 1 March fifth.
+        QVERIFY(ViewHelpers::settle(ui.window));
+        const auto left = [&](const char* day) {
+            return ViewHelpers::findItem(ui.window, day)->mapToScene(QPointF(0, 0)).x();
+        };
+        const qreal cell = left("day-5") - left("day-4");
+        QVERIFY(cell > 0);
+        QCOMPARE(qRound((left("day-1") - left("day-4")) / cell), 4);
+        QCOMPARE(left("day-11"), left("day-4"));
         // A Saturday refused by the filter does not take a click.
         ViewHelpers::settle(ui.window);
         auto* saturday = ViewHelpers::findItem(ui.window, "day-9");

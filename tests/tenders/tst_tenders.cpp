@@ -147,7 +147,10 @@ private Q_SLOTS:
         QVERIFY(fetch(*s));
         backend.answer(status, answer);
         s->takibeAl(0);
+        QCOMPARE(s->takipBekleyenler(), QList<int> { 0 });
+        s->takibeAl(0); // its button is disabled while the request is on its way
         QTRY_COMPARE(backend.requests.size(), 2);
+        QTRY_VERIFY(s->takipBekleyenler().isEmpty());
         const auto& r = backend.requests[1];
         QCOMPARE(r.target, QByteArray("/api/mobil/ihaleadd"));
         QCOMPARE(r.body,
