@@ -18,8 +18,14 @@ namespace {
             if (QQuickItem* found = topmostAt(*it, scenePoint))
                 return found;
         }
+        // The popup overlay takes presses only while something shows in it; a closed drawer leaves
+        // it empty but still accepting buttons (for its edge drag).
+        if (item->inherits("QQuickOverlay")
+            && std::none_of(children.begin(), children.end(), [](QQuickItem* c) { return c->isVisible(); }))
+            return nullptr;
         const QPointF local = item->mapFromScene(scenePoint);
-        if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local))
+        // Only what takes the left button receives a click (the window's Back-button area does not).
+        if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local))
             return item;
         return nullptr;
     }
