@@ -51,8 +51,13 @@ public:
 
     static boost::json::value readSeed(const QString& seedDir, const QString& file);
 
+    // The users' vehicles, each with its "user_id", in the order they were added.
+    QList<boost::json::object> vehicles;
+    int nextVehicleId = 1;
+
 private:
     void addAccountEndpoints();
+    void addVehicleEndpoints();
 
     QString m_seedDir;
     QHttpServer m_server;
