@@ -22,7 +22,7 @@ Screen screenFor(Target target)
     case Target::FuelPrices:
         return placeholder(QStringLiteral("Akaryakıt"));
     case Target::Vehicles:
-        return placeholder(QStringLiteral("Araclarım"));
+        return { Screens::AraclarimListPage, {} };
     case Target::Agenda:
         return placeholder(QStringLiteral("Ajandam"));
     case Target::MyAds:

@@ -70,8 +70,8 @@ private Q_SLOTS:
                                   << "İhaleler";
         QTest::newRow("Akaryakıt") << 2 << "PlaceholderPage"
                                    << "Akaryakıt";
-        QTest::newRow("Araclarım") << 3 << "PlaceholderPage"
-                                   << "Araclarım";
+        QTest::newRow("Araclarım") << 3 << "AraclarimListPage"
+                                   << "";
         QTest::newRow("Ajandam") << 4 << "PlaceholderPage"
                                  << "Ajandam";
         QTest::newRow("İlanlarim") << 5 << "PlaceholderPage"
