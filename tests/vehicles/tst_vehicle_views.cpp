@@ -165,6 +165,23 @@ private Q_SLOTS:
         QCOMPARE(textIn(findItem(ui.window, "kaskoTile"), "tileCaption"), QStringLiteral("2000-10-10"));
         QCOMPARE(textOf(findItem(ui.window, "saveCaption")), QStringLiteral("Düzenle"));
         QVERIFY(ui.screenshot("vehicle-edit"));
+
+        // A new plate typed and saved: the dialog closes and a fresh shell replaces the history.
+        auto* plate = findItem(findItem(ui.window, "plakaField"), "input");
+        plate->forceActiveFocus();
+        QTest::keyClick(ui.window, Qt::Key_A, Qt::ControlModifier); // typing replaces the old plate
+        for (const QChar c : QStringLiteral("34 YENİ 7"))
+            QTest::sendKeyEvent(QTest::Click, ui.window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        backend.answer(200, "1");
+        auto* scroller = findItem(ui.window, "dialogScroller");
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QVERIFY(click(ui.window, findItem(ui.window, "saveButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.find<QObject>("editCarDialogBox"), 10000);
+        QVERIFY(ui.waitForScreen("home"));
+        QCOMPARE(ui.depth(), 1);
+        QCOMPARE(ui.find<QObject>("shellTitle")->property("text").toString(), QStringLiteral("Anasayfa"));
+        QCOMPARE(backend.requests.size(), 2);
+        QVERIFY(backend.requests.at(1).body.contains(R"("a_plaka":"34 YENİ 7",)"));
     }
 };
 
