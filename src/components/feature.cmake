@@ -5,6 +5,7 @@ kalvena_feature(components
         pickers.h
         CalendarState.cpp CalendarState.h
         TimePickerState.cpp TimePickerState.h
+        PagedListModel.cpp PagedListModel.h
     QML
         CalendarDay.qml
         CalendarDialog.qml

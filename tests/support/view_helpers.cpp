@@ -18,13 +18,11 @@ namespace {
             if (QQuickItem* found = topmostAt(*it, scenePoint))
                 return found;
         }
-        // The popup overlay takes presses only while something shows in it; a closed drawer leaves
-        // it empty but still accepting buttons (for its edge drag).
-        if (item->inherits("QQuickOverlay")
-            && std::none_of(children.begin(), children.end(), [](QQuickItem* c) { return c->isVisible(); }))
+        // The popup overlay spans the window but takes clicks only through its children (the
+        // popups and the dimmer of a modal one).
+        if (item->inherits("QQuickOverlay"))
             return nullptr;
         const QPointF local = item->mapFromScene(scenePoint);
-        // Only what takes the left button receives a click (the window's Back-button area does not).
         if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local))
             return item;
         return nullptr;
