@@ -2,10 +2,7 @@
 
 #include "app/Navigator.h"
 #include "app/Screens.h"
-#if __has_include("components/pickers.h")
 #include "components/pickers.h"
-#define KALVENA_HAVE_PICKERS 1
-#endif
 #include "components/text_forms.h"
 #include "vehicles/write_answer.h"
 
@@ -97,7 +94,6 @@ QDate CarDialogState::pickerStart(const QDate& lastPicked, const QDate& today)
 
 void CarDialogState::_pickTime(const QString& helpText, const QString& code)
 {
-#ifdef KALVENA_HAVE_PICKERS
     DatePickerOptions options;
     options.initial = pickerStart(m_lastPicked, m_today);
     options.first = firstPickable(m_today);
@@ -110,10 +106,6 @@ void CarDialogState::_pickTime(const QString& helpText, const QString& code)
         if (day)
             datePicked(code, *day);
     });
-#else
-    Q_UNUSED(helpText)
-    Q_UNUSED(code)
-#endif
 }
 
 void CarDialogState::datePicked(const QString& code, const QDate& day)

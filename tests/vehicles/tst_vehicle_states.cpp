@@ -2,6 +2,7 @@
 #include "app/MessageBar.h"
 #include "app/ModalRequest.h"
 #include "app/Navigator.h"
+#include "components/pickers.h"
 #include "session/Utils.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
@@ -328,6 +329,47 @@ private Q_SLOTS:
         QVERIFY(backend.requests.at(1).body.contains(R"("a_marka":"İsuzu","a_model")"));
         QVERIFY(backend.requests.at(1).body.contains(R"("a_yakit":"Benzin")"));
         QCOMPARE(replacedAll.size(), 1);
+    }
+
+    // Each tile opens the date picker on the last picked date, weekdays only, within the years
+    // around this one; a cancelled picker changes nothing.
+    void datePickerFromTheTiles()
+    {
+        NewCarDialogBoxState add(services(), nullptr);
+        const QDate today = QDate::currentDate();
+        add._pickTime("Muayene Tarihi", "M");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(name(asked[0]), QStringLiteral("DatePickerDialog.qml"));
+        const auto setup = asked[0]->properties().value("setup").value<CalendarSetup>();
+        QCOMPARE(setup.initial.first, CarDialogState::pickerStart(today, today));
+        QCOMPARE(setup.first, QDate(today.year() - 5, 1, 1));
+        QCOMPARE(setup.last, QDate(today.year() + 5, 1, 1));
+        QVERIFY(setup.selectable);
+        QVERIFY(!setup.selectable(QDate(2026, 12, 19)) && !setup.selectable(QDate(2026, 12, 20)));
+        QVERIFY(setup.selectable(QDate(2026, 12, 18)));
+        QCOMPARE(setup.helpText, QStringLiteral("Muayene Tarihi"));
+        QCOMPARE(setup.cancelText, QStringLiteral("Çıkış"));
+        QCOMPARE(setup.confirmText, QStringLiteral("Tarihi Onayla"));
+
+        asked[0]->answer(QDate(2027, 2, 3));
+        QTRY_COMPARE(add.caption("M"), QStringLiteral("2027-02-03"));
+        QCOMPARE(add.record().aMuayene, std::optional<QString>("2027-02-03"));
+
+        // The next picker, for another tile, opens on the date just picked.
+        add._pickTime("Kasko Bitiş Tarihi", "K");
+        QCOMPARE(asked.size(), 2);
+        const auto next = asked[1]->properties().value("setup").value<CalendarSetup>();
+        QCOMPARE(next.initial.first, QDate(2027, 2, 3));
+        QCOMPARE(next.helpText, QStringLiteral("Kasko Bitiş Tarihi"));
+        asked[1]->dismiss();
+        QTest::qWait(0);
+        QCOMPARE(add.caption("K"), QStringLiteral("Kasko Bitiş Tarihi"));
+        QCOMPARE(add.record().aKasko, std::nullopt);
+
+        add._pickTime("Arac Bakım Tarihi", "Y");
+        asked[2]->answer(QDate(2024, 1, 9));
+        QTRY_COMPARE(add.record().aBakimt, std::optional<QString>("2024-01-09"));
+        QCOMPARE(add.lastPicked(), QDate(2024, 1, 9));
     }
 
     void pickerLists()

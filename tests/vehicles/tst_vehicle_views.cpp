@@ -143,6 +143,20 @@ private Q_SLOTS:
         scroller->setProperty("contentY", 0);
         QVERIFY(ui.screenshot("vehicle-add-errors"));
 
+        // A date tile opens the date picker; its choice becomes the tile's caption.
+        QVERIFY(click(ui.window, findItem(ui.window, "muayeneTile")));
+        QVERIFY(popupOpen(ui, "datePicker"));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QCOMPARE(textOf(findItem(ui.window, "pickerHelpText")), QStringLiteral("Muayene Tarihi"));
+        QVERIFY(ui.screenshot("vehicle-date-picker"));
+        QVERIFY(click(ui.window, findItem(ui.window, "pickerConfirm")));
+        QTRY_VERIFY(!ui.find<QObject>("datePicker"));
+        const QDate today = QDate::currentDate();
+        QDate expected = today;
+        while (expected.dayOfWeek() > 5)
+            expected = expected.addDays(1);
+        QTRY_COMPARE(textIn(findItem(ui.window, "muayeneTile"), "tileCaption"), expected.toString("yyyy-MM-dd"));
+
         // The cross closes it; nothing was sent.
         QVERIFY(click(ui.window, findItem(ui.window, "closeButton")));
         QTRY_VERIFY(!ui.find<QObject>("newCarDialogBox"));
