@@ -123,6 +123,7 @@ DevServer::DevServer(const QString& seedDir)
     addFuelEndpoints();
     addTenderEndpoints();
     addAgendaEndpoints();
+    addVehicleEndpoints();
 }
 
 boost::json::value DevServer::readSeed(const QString& seedDir, const QString& file)

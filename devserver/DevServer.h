@@ -65,11 +65,16 @@ public:
     QList<boost::json::object> agenda;
     int nextAgendaId = 1;
 
+    // The users' vehicles, each with its "user_id", in the order they were added.
+    QList<boost::json::object> vehicles;
+    int nextVehicleId = 1;
+
 private:
     void addAccountEndpoints();
     void addFuelEndpoints();
     void addTenderEndpoints();
     void addAgendaEndpoints();
+    void addVehicleEndpoints();
 
     QString m_seedDir;
     QHttpServer m_server;

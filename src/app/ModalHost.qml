@@ -5,21 +5,25 @@ import Kalvena
 // Shows the modal dialogs that Navigator.ask requests, one after another. Each dialog is a Popup
 // with a `request` property and the request's properties; it answers through the request. Closing
 // it without an answer dismisses the request, and a request completed elsewhere (its screen
-// closed) closes its dialog.
+// closed) closes its dialog. A question asked from inside the dialog on top (a date picker over
+// a form) opens above it at once; any other waits its turn.
 Item {
     id: host
     anchors.fill: parent
 
     property var queue: []
-    property ModalRequest request: null // the request on screen
-    property QtObject dialog: null
+    // Dialogs on screen, bottom to top: { request, dialog, finished }. A finished request is
+    // already on its way out (it deletes itself), so it is not touched again.
+    property var shown: []
+    readonly property QtObject dialog: shown.length > 0 ? shown[shown.length - 1].dialog : null
 
     function next() {
-        while (queue.length > 0 && (!queue[0] || queue[0].done))
-            queue.shift() // completed before its turn
-        if (dialog || queue.length === 0)
+        queue = queue.filter(r => r && r.done === false) // completed (or gone) before their turn
+        const top = host.dialog
+        const index = top ? queue.findIndex(r => r.isAskedFrom(top)) : (queue.length > 0 ? 0 : -1)
+        if (index < 0)
             return
-        const r = queue.shift()
+        const r = queue.splice(index, 1)[0]
         const component = Qt.createComponent(r.source)
         const properties = Object.assign({ request: r }, r.properties)
         const d = component.status === Component.Ready ? component.createObject(Overlay.overlay, properties) : null
@@ -29,29 +33,26 @@ Item {
             next()
             return
         }
-        request = r
-        dialog = d
+        const entry = { request: r, dialog: d, finished: false }
+        shown = shown.concat([entry])
         d.closed.connect(function() { if (host) host.closed(d) })
+        r.finished.connect(function() {
+            entry.finished = true
+            if (host && host.shown.indexOf(entry) >= 0)
+                d.close()
+        })
         d.open()
     }
 
     function closed(d) {
-        if (d !== dialog)
+        const entry = shown.find(e => e.dialog === d)
+        if (!entry)
             return
-        if (request)
-            request.dismiss()
-        request = null
-        dialog = null
+        shown = shown.filter(e => e !== entry)
+        if (!entry.finished)
+            entry.request.dismiss()
         d.destroy()
         next()
-    }
-
-    Connections {
-        target: host.request
-        function onFinished() {
-            if (host.dialog)
-                host.dialog.close()
-        }
     }
 
     Connections {

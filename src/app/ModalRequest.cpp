@@ -4,6 +4,7 @@ ModalRequest::ModalRequest(QUrl source, QVariantMap properties, QObject* owner, 
     : QObject(parent)
     , m_source(std::move(source))
     , m_properties(std::move(properties))
+    , m_owner(owner)
     , m_future(m_promise.future())
 {
     m_promise.start();
@@ -17,6 +18,15 @@ ModalRequest::~ModalRequest()
         m_promise.addResult(std::nullopt);
         m_promise.finish();
     }
+}
+
+bool ModalRequest::isAskedFrom(QObject* dialog) const
+{
+    for (const QObject* o = m_owner; o && dialog; o = o->parent()) {
+        if (o == dialog)
+            return true;
+    }
+    return false;
 }
 
 void ModalRequest::answer(const QVariant& value) { complete(value); }

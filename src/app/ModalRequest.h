@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 #include <QQmlEngine>
 #include <QUrl>
@@ -32,6 +33,9 @@ public:
 
     Q_INVOKABLE void answer(const QVariant& value);
     Q_INVOKABLE void dismiss();
+    // Whether the asking object is `dialog` or lives inside it: a dialog's own question (a date
+    // picker over a form) opens above it instead of waiting for it to close.
+    Q_INVOKABLE bool isAskedFrom(QObject* dialog) const;
 
 Q_SIGNALS:
     // Completed: the host closes the dialog if it is still open.
@@ -42,6 +46,7 @@ private:
 
     QUrl m_source;
     QVariantMap m_properties;
+    QPointer<QObject> m_owner;
     QPromise<std::optional<QVariant>> m_promise;
     QFuture<std::optional<QVariant>> m_future;
     bool m_done = false;

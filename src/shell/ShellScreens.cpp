@@ -22,7 +22,7 @@ Screen screenFor(Target target)
     case Target::FuelPrices:
         return { Screens::AkaryakitPage, {} };
     case Target::Vehicles:
-        return placeholder(QStringLiteral("Araclarım"));
+        return { Screens::AraclarimListPage, {} };
     case Target::Agenda:
         return { Screens::AjandamListPage, {} };
     case Target::MyAds:

@@ -109,6 +109,51 @@ private Q_SLOTS:
         QTRY_VERIFY(later.isFinished());
         QCOMPARE(later.results(), QList<bool> { false });
     }
+
+    // A question asked from inside the dialog on top (its owner lives in that dialog) opens above
+    // it at once; any other waits until the dialogs on screen have closed.
+    void aDialogsOwnQuestionOpensAboveIt()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.show("PlaceholderPage", { { "title", "Soru" } }));
+        Navigator* nav = ui.app.navigator();
+        const auto openTitles = [&] {
+            QStringList titles;
+            for (QObject* d : ui.window->findChildren<QObject*>("confirmDialog"))
+                if (d->property("opened").toBool())
+                    titles << d->property("title").toString();
+            titles.sort();
+            return titles;
+        };
+        const auto dialogTitled = [&](const QString& title) -> QObject* {
+            for (QObject* d : ui.window->findChildren<QObject*>("confirmDialog"))
+                if (d->property("title").toString() == title)
+                    return d;
+            return nullptr;
+        };
+
+        QFuture<bool> outer = nav->confirm("Dış", "Birinci?", "Hayır", "Evet", nullptr);
+        QTRY_COMPARE(openTitles(), QStringList { "Dış" });
+        QFuture<bool> unrelated = nav->confirm("Sonra", "Üçüncü?", "Hayır", "Evet", nullptr);
+        auto* insideOuter = new QObject(dialogTitled("Dış"));
+        QFuture<bool> inner = nav->confirm("İç", "İkinci?", "Hayır", "Evet", insideOuter);
+        QTRY_COMPARE(openTitles(), (QStringList { "Dış", "İç" }));
+
+        QTest::keyClick(ui.window, Qt::Key_Escape); // closes the top one only
+        QTRY_VERIFY(inner.isFinished());
+        QCOMPARE(inner.result(), false);
+        QTRY_COMPARE(openTitles(), QStringList { "Dış" });
+        QVERIFY(!outer.isFinished());
+
+        QMetaObject::invokeMethod(dialogTitled("Dış"), "reply", Q_ARG(QVariant, true));
+        QTRY_VERIFY(outer.isFinished());
+        QCOMPARE(outer.result(), true);
+        QTRY_COMPARE(openTitles(), QStringList { "Sonra" });
+        QMetaObject::invokeMethod(dialogTitled("Sonra"), "reply", Q_ARG(QVariant, false));
+        QTRY_VERIFY(unrelated.isFinished());
+        QCOMPARE(unrelated.result(), false);
+        QTRY_COMPARE(openTitles(), QStringList {});
+    }
 };
 
 QTEST_MAIN(TestNavigator)

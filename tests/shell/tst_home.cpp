@@ -70,8 +70,8 @@ private Q_SLOTS:
                                   << "";
         QTest::newRow("Akaryakıt") << 2 << "AkaryakitPage"
                                    << "";
-        QTest::newRow("Araclarım") << 3 << "PlaceholderPage"
-                                   << "Araclarım";
+        QTest::newRow("Araclarım") << 3 << "AraclarimListPage"
+                                   << "";
         QTest::newRow("Ajandam") << 4 << "AjandamListPage"
                                  << "";
         QTest::newRow("İlanlarim") << 5 << "PlaceholderPage"

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kalvena
+
+// The user's vehicles, one card each, inside the main shell (its title bar names the page).
+// Every build of the page fetches the list anew.
+Page {
+    id: page
+    objectName: "araclarimListPage"
+    background: Rectangle { color: "#EEEEEE" }
+
+    AraclarimListPageState { id: pageState; objectName: "araclarimListState" }
+    Component.onCompleted: pageState.fetch()
+
+    ListView {
+        id: list
+        objectName: "vehicleList"
+        anchors.fill: parent
+        visible: pageState.cards.length > 0 && !pageState.loading
+        model: pageState.cards
+        spacing: 12
+        topMargin: 8
+        bottomMargin: 88 // room under the last card for the floating button
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        delegate: ListTileCard {
+            objectName: "vehicleCard" + index
+            width: ListView.view.width
+            vehicle: modelData
+            noteWidth: page.width / 1.4
+            deleteEnabled: pageState.deletingId === ""
+            onEditClicked: pageState.duzenle(index)
+            onDeleteClicked: pageState.sil(index)
+        }
+    }
+
+    BusyIndicator {
+        objectName: "listBusy"
+        anchors.centerIn: parent
+        running: pageState.loading
+        visible: running
+    }
+
+    NoticeCard {
+        objectName: "emptyCard"
+        visible: pageState.empty
+        text: "Aracınız Bulunmamaktadır."
+    }
+
+    NoticeCard {
+        objectName: "failedCard"
+        visible: pageState.failed
+        text: "Araçlarınız getirilemedi."
+        actionText: "Yeniden Dene"
+        onAction: pageState.fetch()
+    }
+
+    RoundButton {
+        id: addButton
+        objectName: "addButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        height: 48
+        radius: 24
+        leftPadding: 16
+        rightPadding: 20
+        highlighted: true
+        Material.accent: Material.color(Material.Red)
+        font.capitalization: Font.MixedCase
+        onClicked: pageState.ekle()
+        contentItem: Row {
+            spacing: 8
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "add"
+                font.family: "Material Icons"
+                font.pixelSize: 24
+                color: "white"
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Ekle"
+                font.pixelSize: 16
+                font.bold: true
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "vehicles/AraclarimListPageState.h"
+
+#include "app/MessageBar.h"
+#include "app/Navigator.h"
+#include "app/Screens.h"
+#include "network/MobileApi.h"
+#include "session/Utils.h"
+#include "vehicles/ChildrenService.h"
+#include "vehicles/vehicle_card.h"
+#include "vehicles/write_answer.h"
+
+AraclarimListPageState::AraclarimListPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_user(Utils::_parent)
+{
+}
+
+void AraclarimListPageState::fetch()
+{
+    const int number = ++m_fetchNumber;
+    m_loading = true;
+    m_failed = false;
+    Q_EMIT listChanged();
+    ChildrenService(m_services.api)
+        .fetchAraclarimList(m_user.userId, m_user.token)
+        .then(this,
+            [this, number](const QList<Araclarim>& records) {
+                if (number != m_fetchNumber)
+                    return;
+                m_records = records;
+                m_loading = false;
+                buildCards();
+            })
+        .onFailed(this, [this, number](const std::exception&) {
+            if (number != m_fetchNumber)
+                return;
+            // The busy indicator ends and the page says so, rather than waiting for ever.
+            m_loading = false;
+            m_failed = true;
+            Q_EMIT listChanged();
+            m_services.messageBar->show(
+                QStringLiteral("Araçlarınız getirilemedi. Bağlantınızı kontrol edip yeniden deneyiniz."));
+        });
+}
+
+void AraclarimListPageState::buildCards()
+{
+    const QDateTime now = m_clock();
+    m_cards.clear();
+    for (const Araclarim& a : std::as_const(m_records))
+        m_cards.append(VehicleCard::card(a, now));
+    Q_EMIT listChanged();
+}
+
+void AraclarimListPageState::ekle() { m_services.navigator->ask(Screens::NewCarDialogBox, {}, this); }
+
+void AraclarimListPageState::duzenle(int index)
+{
+    if (index < 0 || index >= m_records.size())
+        return;
+    const Araclarim record = m_records.at(index);
+    m_services.navigator
+        ->ask<Araclarim>(Screens::EditCarDialogBox, { { QStringLiteral("arac"), QVariant::fromValue(record) } }, this)
+        .then(this, [this, id = record.id](const std::optional<Araclarim>& saved) {
+            if (!saved)
+                return;
+            for (Araclarim& a : m_records) {
+                if (a.id == id) {
+                    a = *saved;
+                    buildCards();
+                    return;
+                }
+            }
+        });
+}
+
+void AraclarimListPageState::sil(int index)
+{
+    if (index < 0 || index >= m_records.size() || !m_deletingId.isEmpty())
+        return;
+    const std::optional<QString> id = m_records.at(index).id;
+    m_services.navigator
+        ->confirm(QStringLiteral("Onayla"), QStringLiteral("Aracı silmek istediğinize eminmisiniz?"),
+            QStringLiteral("Hayır"), QStringLiteral("Evet"), this)
+        .then(this, [this, id](bool yes) {
+            if (!yes || !m_deletingId.isEmpty())
+                return;
+            setDeletingId(id.value_or(QStringLiteral("-")));
+            ChildrenService(m_services.api)
+                .aracSil(id)
+                .then(this,
+                    [this](const boost::json::value& answer) {
+                        setDeletingId({});
+                        if (isWriteDone(answer))
+                            m_services.navigator->replaceAll(Screens::Home, Navigator::Fade);
+                    })
+                .onFailed(this, [this](const std::exception&) { setDeletingId({}); });
+        });
+}
+
+void AraclarimListPageState::setDeletingId(const QString& id)
+{
+    if (m_deletingId == id)
+        return;
+    m_deletingId = id;
+    Q_EMIT deletingIdChanged();
+}

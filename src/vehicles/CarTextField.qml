@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A labelled one-line field with the message of the last check under it.
+ColumnLayout {
+    id: field
+    property alias label: caption.text
+    property alias hint: input.placeholderText
+    property alias text: input.text
+    property alias input: input
+    property string error
+    property bool numeric: false
+    signal edited(string text)
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    spacing: 0
+
+    Label {
+        id: caption
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: field.error ? "#D32F2F" : "#616161"
+    }
+    TextField {
+        id: input
+        objectName: "input"
+        Layout.fillWidth: true
+        selectByMouse: true
+        // A decimal keypad without a sign where the platform has one.
+        inputMethodHints: field.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        onTextEdited: field.edited(text)
+    }
+    Label {
+        objectName: "fieldError"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: field.error
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#D32F2F"
+        font.pixelSize: 12
+    }
+}

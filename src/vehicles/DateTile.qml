@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A date tile: its caption (the tile's name, or the date picked) with a calendar mark; a tap
+// opens the date picker.
+ItemDelegate {
+    id: tile
+    property string caption
+    signal picked()
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    implicitHeight: 56
+    onClicked: tile.picked()
+    background: Rectangle {
+        radius: 6
+        color: tile.down ? "#FFE0B2" : "#FFF3E0"
+        border.color: "#FFB74D"
+    }
+    contentItem: RowLayout {
+        spacing: 8
+        Label {
+            text: "event"
+            font.family: "Material Icons"
+            font.pixelSize: 22
+            color: "#EF6C00"
+        }
+        Label {
+            objectName: "tileCaption"
+            Layout.fillWidth: true
+            text: tile.caption
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 13
+            color: "#212121"
+        }
+    }
+}

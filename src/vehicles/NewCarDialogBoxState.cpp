@@ -1,0 +1,70 @@
+#include "vehicles/NewCarDialogBoxState.h"
+
+#include "app/MessageBar.h"
+#include "vehicles/ChildrenService.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+
+namespace {
+const QString isuzuShown = QStringLiteral("İsuzu");
+const QString kaskoStart = QStringLiteral("Kasko Bitiş Tarihi");
+} // namespace
+
+NewCarDialogBoxState::NewCarDialogBoxState(const Services& services, QObject* parent)
+    : CarDialogState(
+        services, QStringLiteral("Araç Ekle"), QStringLiteral("Marka"), markalar(), QStringLiteral("Ekle"), parent)
+{
+    m_muayeneCaption = QStringLiteral("Muayene Bitiş Tarihi");
+    m_sigortaCaption = QStringLiteral("Sigorta Bitiş Tarihi");
+    m_egsozCaption = QStringLiteral("Egsoz Bitiş Tarihi");
+    m_kaskoCaption = kaskoStart;
+    m_bakimCaption = QStringLiteral("Yağ Bakım Tarihi");
+}
+
+QStringList NewCarDialogBoxState::markalar()
+{
+    return { "Ford", "BMC", "Citroen", "Diger", "Fiat", "Hyundai", "Iveco", isuzuShown, "MAN", "Mercedes", "Mitsubishi",
+        "Opel", "Otokar", "Peugeot", "Renault", "Temsa", "Volkswagen", "Dacia", "Honda", "Toyota", "Kia" };
+}
+
+QString NewCarDialogBoxState::storedMarka(int index) const
+{
+    const QString shown = m_markaEntries.value(index);
+    return shown == isuzuShown ? QStringLiteral("isuzu") : shown;
+}
+
+QString NewCarDialogBoxState::markaShown() const
+{
+    if (!m_record.aMarka)
+        return m_markaHint;
+    return *m_record.aMarka == QLatin1String("isuzu") ? isuzuShown : *m_record.aMarka;
+}
+
+QString NewCarDialogBoxState::yakitShown() const { return m_record.aYakit.value_or(QStringLiteral("Yakıt")); }
+
+void NewCarDialogBoxState::save()
+{
+    if (m_done || m_saving)
+        return;
+    const auto empty = [](const std::optional<QString>& v) { return !v || v->isEmpty(); };
+    m_modelError = empty(m_record.aModel) ? QStringLiteral("Model Boş gecilemez") : QString();
+    m_plakaError = empty(m_record.aPlaka) ? QStringLiteral("Plaka Boş gecilemez") : QString();
+    m_aciklamaError = empty(m_record.aNot) ? QStringLiteral("Acıklama Boş gecilemez") : QString();
+    Q_EMIT formChanged();
+    if (!m_modelError.isEmpty() || !m_plakaError.isEmpty() || !m_aciklamaError.isEmpty())
+        return;
+
+    if (!m_record.aMuayene || !m_record.aSigorta || !m_record.aEgsoz || !m_record.aBakimt) {
+        QGuiApplication::inputMethod()->hide();
+        m_services.messageBar->show(QStringLiteral("Kasko haric Tarihler boş gecilemez "));
+        return;
+    }
+    if (m_kaskoCaption == kaskoStart)
+        m_record.aKasko = QStringLiteral("2000-10-10");
+    for (auto* figure : { &m_record.aOdeneny, &m_record.aGidenk, &m_record.aBakimk })
+        if (!*figure)
+            *figure = QStringLiteral("1");
+    Q_EMIT formChanged();
+    send(ChildrenService(m_services.api).aracGonder(m_record), QStringLiteral("Eklendi"));
+}

@@ -1,0 +1,23 @@
+# Vehicles: the register of the user's vehicles, its list page and the add and edit dialogs.
+kalvena_feature(vehicles
+    SOURCES
+        Araclarim.cpp Araclarim.h
+        ChildrenService.cpp ChildrenService.h
+        write_answer.h
+        vehicle_card.cpp vehicle_card.h
+        AraclarimListPageState.cpp AraclarimListPageState.h
+        CarDialogState.cpp CarDialogState.h
+        NewCarDialogBoxState.cpp NewCarDialogBoxState.h
+        EditCarDialogBoxState.cpp EditCarDialogBoxState.h
+    QML
+        AraclarimListPage.qml
+        ListTileCard.qml
+        NoticeCard.qml
+        CarDialogFrame.qml
+        CarForm.qml
+        CarTextField.qml
+        DateTile.qml
+        NewCarDialogBox.qml
+        EditCarDialogBox.qml
+    SCREENS AraclarimListPage NewCarDialogBox EditCarDialogBox
+)

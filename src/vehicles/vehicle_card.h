@@ -1,0 +1,45 @@
+#pragma once
+
+#include "vehicles/Araclarim.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// What a vehicle card shows, worked out from the record and one reading of the clock. Nothing
+// here writes into the record.
+namespace VehicleCard {
+
+// A text of the form year-month-day, optionally followed by a time of day, read as local time:
+// microseconds since the epoch. Nothing for anything else (also for an impossible date).
+std::optional<qint64> parseLocalMicros(const QString& text);
+
+struct Countdown {
+    enum Kind { Days, NoDate, Unreadable };
+    Kind kind = NoDate;
+    qint64 days = 0;
+    bool overdue() const { return kind == Days && days < 0; }
+};
+
+// Days left to a due date, truncated toward zero. With emptyIsNow the empty text counts as now
+// (0 days), as it does for inspection, insurance and exhaust; casco has no such reading.
+Countdown countdown(const std::optional<QString>& date, const QDateTime& now, bool emptyIsNow);
+// "12 Gün\n   Kaldı", or a word for a date that is missing or cannot be read.
+QString countdownText(const Countdown& c);
+
+// Lira per kilometre with two decimals and " Krş" ("0.81 Krş"); "-" when either figure is
+// missing or not a number, or the quotient is not finite (no kilometres).
+QString kmYakan(const std::optional<QString>& odeneny, const std::optional<QString>& gidenk);
+
+// "assets/araclogo/<make lower-cased>.png"; empty for an absent make.
+QString logoPath(const std::optional<QString>& marka);
+// The picture the card loads: the make's own when the app has one, else the neutral badge.
+QString logoSource(const std::optional<QString>& marka);
+inline constexpr auto fallbackLogo = "qrc:/assets/araclogo_yok.png";
+
+// Every text and flag of one card, for the view.
+QVariantMap card(const Araclarim& a, const QDateTime& now);
+
+} // namespace VehicleCard

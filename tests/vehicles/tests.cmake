@@ -1,0 +1,5 @@
+kalvena_test(tst_vehicle_records vehicles/tst_vehicle_records.cpp)
+kalvena_test(tst_children_service vehicles/tst_children_service.cpp)
+kalvena_test(tst_vehicle_states vehicles/tst_vehicle_states.cpp vehicles/vehicle_fixtures.h)
+kalvena_test(tst_vehicle_views vehicles/tst_vehicle_views.cpp vehicles/vehicle_fixtures.h)
+kalvena_e2e_test(tst_devserver_vehicles vehicles/tst_devserver_vehicles.cpp)

@@ -1,0 +1,203 @@
+#include "app/ModalRequest.h"
+#include "app/Navigator.h"
+#include "session/Utils.h"
+#include "shell/HomeState.h"
+#include "support/fake_backend.h"
+#include "support/view_harness.h"
+#include "support/view_helpers.h"
+#include "vehicles/vehicle_fixtures.h"
+
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
+
+using ViewHelpers::click;
+using ViewHelpers::findItem;
+
+// The vehicle page in the main shell, its cards, and the add and edit dialogs, as a person sees them.
+class TestVehicleViews : public QObject {
+    Q_OBJECT
+
+    FakeBackend backend;
+
+    static QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : "<missing>"; }
+    static QString textIn(QQuickItem* root, const char* objectName) { return textOf(findItem(root, objectName)); }
+
+    // The shell on top with "Araclarım" chosen in its drawer.
+    static QQuickItem* openVehicles(ViewHarness& ui)
+    {
+        if (!ui.show("Home") || !ui.waitForScreen("home"))
+            return nullptr;
+        auto* shell = ui.find("home")->findChild<HomeState*>();
+        shell->_onSelectItem(3);
+        return ui.find("drawerBody")->property("item").value<QQuickItem*>();
+    }
+
+    static bool popupOpen(ViewHarness& ui, const char* objectName)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                auto* popup = ui.find<QObject>(objectName);
+                return popup && popup->property("opened").toBool();
+            },
+            5000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        backend.requests.clear();
+        Utils::_parent = Parent { "7", "Ali", "Kaya", "tok" };
+    }
+    void cleanup() { Utils::clearCurrentUser(); }
+
+    void listWithCountdowns()
+    {
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        ViewHarness ui(backend.settings());
+        QQuickItem* page = openVehicles(ui);
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("araclarimListPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QCOMPARE(ui.find<QObject>("shellTitle")->property("text").toString(), QStringLiteral("Araclarım"));
+
+        QQuickItem* first = findItem(ui.window, "vehicleCard0");
+        QCOMPARE(textIn(first, "markaText"), QStringLiteral("Ford"));
+        QCOMPARE(textIn(first, "yiliPlakaText"), QStringLiteral("2018 34 KLV 218"));
+        QQuickItem* inspection = findItem(first, "dueMauyene");
+        QCOMPARE(textIn(inspection, "smallCardText"), QStringLiteral("-1 Gün\n   Kaldı"));
+        QCOMPARE(inspection->property("color").value<QColor>(), QColor("#F44336"));
+        QCOMPARE(findItem(first, "dueEgsoz")->property("color").value<QColor>(), QColor("#FF9800"));
+        QCOMPARE(textIn(findItem(first, "figure3"), "smallCardText"), QStringLiteral("0.81 Krş"));
+        QCOMPARE(textIn(findItem(first, "figure1"), "smallCardText"), QStringLiteral("150 ₺"));
+        QQuickItem* ring = findItem(first, "logoRing");
+        QCOMPARE(ring->width(), 100.0);
+        QCOMPARE(ring->height(), 100.0);
+        QCOMPARE(findItem(first, "noteText")->width(), page->width() / 1.4);
+
+        // A long model ends in an ellipsis on one line.
+        QQuickItem* second = findItem(ui.window, "vehicleCard1");
+        QQuickItem* model = findItem(second, "modelText");
+        QVERIFY(model->property("truncated").toBool());
+        QCOMPARE(model->property("lineCount").toInt(), 1);
+        QVERIFY(ui.screenshot("vehicles-list"));
+
+        // The bin asks first; "Hayır" leaves everything as it was.
+        QVERIFY(click(ui.window, findItem(first, "deleteButton")));
+        QVERIFY(popupOpen(ui, "confirmDialog"));
+        QVERIFY(ui.screenshot("vehicles-delete-question"));
+        QVERIFY(click(ui.window, findItem(ui.window, "confirmNo")));
+        QTRY_VERIFY(!ui.find<QObject>("confirmDialog"));
+        QCOMPARE(backend.requests.size(), 1);
+    }
+
+    void emptyAndFailed()
+    {
+        backend.answer(200, "[]");
+        ViewHarness ui(backend.settings());
+        QVERIFY(openVehicles(ui));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "emptyCard")->isVisible(), 10000);
+        QCOMPARE(textIn(findItem(ui.window, "emptyCard"), "noticeText"), QStringLiteral("Aracınız Bulunmamaktadır."));
+        QVERIFY(!findItem(ui.window, "listBusy")->isVisible());
+        QVERIFY(ui.screenshot("vehicles-empty"));
+
+        // Built again from the drawer, the page fetches anew; a failure ends the busy indicator.
+        backend.answer(500, "[]");
+        auto* shell = ui.find("home")->findChild<HomeState*>();
+        shell->_onSelectItem(0);
+        shell->_onSelectItem(3);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findItem(ui.window, "failedCard") && findItem(ui.window, "failedCard")->isVisible(), 10000);
+        QCOMPARE(backend.requests.size(), 2);
+        QVERIFY(!findItem(ui.window, "listBusy")->isVisible());
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY(ui.screenshot("vehicles-failed"));
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "failedCard"), "noticeAction")));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
+    }
+
+    void addDialogShowsItsMessages()
+    {
+        backend.answer(200, "[]");
+        ViewHarness ui(backend.settings());
+        QVERIFY(openVehicles(ui));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "emptyCard")->isVisible(), 10000);
+        QVERIFY(click(ui.window, findItem(ui.window, "addButton")));
+        QVERIFY(popupOpen(ui, "newCarDialogBox"));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QCOMPARE(textOf(findItem(ui.window, "dialogTitle")), QStringLiteral("Araç Ekle"));
+        QCOMPARE(findItem(ui.window, "markaPicker")->property("displayText").toString(), QStringLiteral("Marka"));
+        QCOMPARE(textIn(findItem(ui.window, "kaskoTile"), "tileCaption"), QStringLiteral("Kasko Bitiş Tarihi"));
+        QVERIFY(ui.screenshot("vehicle-add"));
+
+        // Saving the empty form shows all three messages at once.
+        auto* scroller = findItem(ui.window, "dialogScroller");
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QVERIFY(click(ui.window, findItem(ui.window, "saveButton")));
+        QCOMPARE(textIn(findItem(ui.window, "modelField"), "fieldError"), QStringLiteral("Model Boş gecilemez"));
+        QCOMPARE(textIn(findItem(ui.window, "plakaField"), "fieldError"), QStringLiteral("Plaka Boş gecilemez"));
+        QCOMPARE(textIn(findItem(ui.window, "aciklamaField"), "fieldError"), QStringLiteral("Acıklama Boş gecilemez"));
+        scroller->setProperty("contentY", 0);
+        QVERIFY(ui.screenshot("vehicle-add-errors"));
+
+        // A date tile opens the date picker; its choice becomes the tile's caption.
+        QVERIFY(click(ui.window, findItem(ui.window, "muayeneTile")));
+        QVERIFY(popupOpen(ui, "datePicker"));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QCOMPARE(textOf(findItem(ui.window, "pickerHelpText")), QStringLiteral("Muayene Tarihi"));
+        QVERIFY(ui.screenshot("vehicle-date-picker"));
+        QVERIFY(click(ui.window, findItem(ui.window, "pickerConfirm")));
+        QTRY_VERIFY(!ui.find<QObject>("datePicker"));
+        const QDate today = QDate::currentDate();
+        QDate expected = today;
+        while (expected.dayOfWeek() > 5)
+            expected = expected.addDays(1);
+        QTRY_COMPARE(textIn(findItem(ui.window, "muayeneTile"), "tileCaption"), expected.toString("yyyy-MM-dd"));
+
+        // The cross closes it; nothing was sent.
+        QVERIFY(click(ui.window, findItem(ui.window, "closeButton")));
+        QTRY_VERIFY(!ui.find<QObject>("newCarDialogBox"));
+        QCOMPARE(backend.requests.size(), 1);
+    }
+
+    void editDialogShowsTheRecord()
+    {
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        ViewHarness ui(backend.settings());
+        QVERIFY(openVehicles(ui));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "vehicleCard0"), "editButton")));
+        QVERIFY(popupOpen(ui, "editCarDialogBox"));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QCOMPARE(textOf(findItem(ui.window, "dialogTitle")), QStringLiteral("Düzenle"));
+        QCOMPARE(findItem(ui.window, "markaPicker")->property("displayText").toString(), QStringLiteral("Araciniz"));
+        QCOMPARE(findItem(ui.window, "yiliPicker")->property("displayText").toString(), QStringLiteral("2018"));
+        QCOMPARE(textIn(findItem(ui.window, "plakaField"), "input"), QStringLiteral("34 KLV 218"));
+        QCOMPARE(textIn(findItem(ui.window, "kaskoTile"), "tileCaption"), QStringLiteral("2000-10-10"));
+        QCOMPARE(textOf(findItem(ui.window, "saveCaption")), QStringLiteral("Düzenle"));
+        QVERIFY(ui.screenshot("vehicle-edit"));
+
+        // A new plate typed and saved: the dialog closes and a fresh shell replaces the history.
+        auto* plate = findItem(findItem(ui.window, "plakaField"), "input");
+        plate->forceActiveFocus();
+        QTest::keyClick(ui.window, Qt::Key_A, Qt::ControlModifier); // typing replaces the old plate
+        for (const QChar c : QStringLiteral("34 YENİ 7"))
+            QTest::sendKeyEvent(QTest::Click, ui.window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        backend.answer(200, "1");
+        auto* scroller = findItem(ui.window, "dialogScroller");
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QVERIFY(click(ui.window, findItem(ui.window, "saveButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.find<QObject>("editCarDialogBox"), 10000);
+        QVERIFY(ui.waitForScreen("home"));
+        QCOMPARE(ui.depth(), 1);
+        QCOMPARE(ui.find<QObject>("shellTitle")->property("text").toString(), QStringLiteral("Anasayfa"));
+        QCOMPARE(backend.requests.size(), 2);
+        QVERIFY(backend.requests.at(1).body.contains(R"("a_plaka":"34 YENİ 7",)"));
+    }
+};
+
+QTEST_MAIN(TestVehicleViews)
+#include "tst_vehicle_views.moc"
