@@ -37,6 +37,8 @@ boost::json::object message(const char* key, const QString& text)
     return o;
 }
 
+QString qstr(const boost::json::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
 } // namespace dev
 
 bool Account::checkPassword(const QString& password) const { return hash(salt, password) == passwordHash; }
@@ -50,6 +52,7 @@ DevServer::DevServer(const QString& seedDir)
     : m_seedDir(seedDir)
 {
     addAccountEndpoints();
+    addNewsEndpoints();
 }
 
 boost::json::value DevServer::readSeed(const QString& seedDir, const QString& file)
@@ -64,7 +67,9 @@ boost::json::value DevServer::readSeed(const QString& seedDir, const QString& fi
 quint16 DevServer::listen(const QByteArray& certPem, const QByteArray& keyPem, quint16 port)
 {
     m_server.sslSetup(QSslCertificate(certPem), QSslKey(keyPem, QSsl::Rsa));
-    return m_server.listen(QHostAddress::LocalHost, port);
+    const quint16 bound = m_server.listen(QHostAddress::LocalHost, port);
+    m_origin = QStringLiteral("https://127.0.0.1:%1/").arg(bound);
+    return bound;
 }
 
 void DevServer::endpoint(const QString& name, Handler handler)

@@ -53,8 +53,16 @@ public:
 
 private:
     void addAccountEndpoints();
+    void addNewsEndpoints();
+
+    // The blog: WordPress-shaped records of the seed, pictures under uploads().
+    QString uploads() const;
+    boost::json::object postJson(const boost::json::object& post, bool embed) const;
+    boost::json::object categoryJson(const boost::json::object& category) const;
 
     QString m_seedDir;
+    QString m_origin = QStringLiteral("https://127.0.0.1/"); // set by listen()
+    boost::json::object m_news;
     QHttpServer m_server;
 };
 
@@ -64,4 +72,5 @@ QString text(const boost::json::object& o, const char* key); // empty for missin
 bool isText(const boost::json::object& o, const char* key);
 boost::json::string str(const QString& s);
 boost::json::object message(const char* key, const QString& text);
+QString qstr(const boost::json::string& s);
 } // namespace dev
