@@ -19,6 +19,8 @@ Settings Settings::compiledIn()
 Settings Settings::fromEnvironment()
 {
     Settings s = compiledIn();
+    if (!KALVENA_ALLOW_ENV_OVERRIDES)
+        return s; // a packaged build talks to the compiled-in back end and trusts only the system's CAs
     const auto env = QProcessEnvironment::systemEnvironment();
     if (const QString v = env.value(QStringLiteral("KALVENA_API_BASE_URL")); !v.isEmpty())
         s.apiBaseUrl = QUrl(v);

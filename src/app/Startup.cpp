@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -32,6 +33,9 @@ void prepareApplication(QGuiApplication& app)
     QLocale::setDefault(locale);
     installToolkitTranslations(app, locale);
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    // Ties the window to the installed desktop entry (its name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tr.com.kalvena.app"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/splashlogo.png")));
 }
 
 void installToolkitTranslations(QGuiApplication& app, const QLocale& locale)

@@ -5,6 +5,7 @@
 #include "calculators/sinir_deger_calc.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 DynamicFieldsBloc::DynamicFieldsBloc(QObject* parent)
     : QObject(parent)
@@ -14,11 +15,18 @@ DynamicFieldsBloc::DynamicFieldsBloc(QObject* parent)
     append(QStringLiteral("Firma Teklifi"), QStringLiteral("1000"));
 }
 
+namespace {
+QPointer<DynamicFieldsBloc> s_instance;
+}
+
 DynamicFieldsBloc* DynamicFieldsBloc::bloc()
 {
-    static DynamicFieldsBloc* instance = new DynamicFieldsBloc(QCoreApplication::instance());
-    return instance;
+    if (!s_instance)
+        s_instance = new DynamicFieldsBloc(QCoreApplication::instance());
+    return s_instance;
 }
+
+void DynamicFieldsBloc::reset() { delete s_instance.data(); }
 
 void DynamicFieldsBloc::append(std::optional<QString> name, std::optional<QString> amount)
 {

@@ -23,6 +23,8 @@ public:
     explicit DynamicFieldsBloc(QObject* parent = nullptr);
     // The process-wide instance, created on first use.
     static DynamicFieldsBloc* bloc();
+    // Drops the process-wide instance; the next bloc() starts with fresh rows (tests).
+    static void reset();
 
     Q_INVOKABLE void newFields();
     Q_INVOKABLE void removeFields(int index);

@@ -2,6 +2,7 @@
 kalvena_feature(components
     SOURCES
         text_forms.cpp text_forms.h
+        PagedListModel.cpp PagedListModel.h
     QML
         CircleImage.qml
         ConfirmDialog.qml

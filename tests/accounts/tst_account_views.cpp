@@ -1,6 +1,7 @@
 #include "session/Utils.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
+#include "support/view_helpers.h"
 
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -51,7 +52,7 @@ private Q_SLOTS:
         QQuickItem* login = ui.find("loginButton");
         QCOMPARE(login->width(), ui.find("loginPanel")->width()); // a band across the whole panel
         QCOMPARE(login->height(), 50.0);
-        QTest::mouseClick(ui.window, Qt::LeftButton, {}, login->mapToScene(QPointF(20, 20)).toPoint());
+        QVERIFY(ViewHelpers::click(ui.window, login));
         QCOMPARE(errorOf(ui, "usernameField"), QStringLiteral("Kullanıcı adı en az 3 karakter olmalıdır..."));
         QCOMPARE(errorOf(ui, "passwordField"), QStringLiteral("Parola en az 6 karakter olmalıdır..."));
         QVERIFY(ui.screenshot("login-errors"));
@@ -61,7 +62,7 @@ private Q_SLOTS:
         backend.hold();
         type(ui.find("usernameField"), "ayse");
         type(ui.find("passwordField"), "secret");
-        QTest::mouseClick(ui.window, Qt::LeftButton, {}, login->mapToScene(QPointF(20, 20)).toPoint());
+        QVERIFY(ViewHelpers::click(ui.window, login));
         QTRY_VERIFY(ui.find("progressBarrier")->isVisible());
         QTest::mouseClick(ui.window, Qt::LeftButton, {}, login->mapToScene(QPointF(20, 20)).toPoint());
         QVERIFY(ui.screenshot("login-busy"));

@@ -115,8 +115,9 @@ private Q_SLOTS:
         splash.startTimer(); // a rebuild
         QVERIFY(splash.timer().isActive());
         QVERIFY(pushes.wait(5000));
+        QVERIFY(!splash.timer().isActive()); // single shot: it cannot fire again
+        splash.startTimer(); // a rebuild after routing starts nothing
         QVERIFY(!splash.timer().isActive());
-        QVERIFY(!pushes.wait(1500)); // no second routing
         QCOMPARE(pushes.count(), 1);
         QVERIFY(splash.routed());
     }

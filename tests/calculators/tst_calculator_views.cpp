@@ -1,6 +1,7 @@
 #include "calculators/DynamicFieldsPageState.h"
 #include "calculators/HesaplamaPageState.h"
 #include "support/view_harness.h"
+#include "support/view_helpers.h"
 
 #include <QFontDatabase>
 #include <QQuickItem>
@@ -16,31 +17,12 @@ class TestCalculatorViews : public QObject {
     // Removed rows' items go with deferred deletion; let it happen before looking items up.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    // Items a Repeater makes are not QObject children of the window: search the item tree.
-    static QQuickItem* findIn(QQuickItem* root, const QString& objectName)
-    {
-        for (QQuickItem* child : root->childItems()) {
-            if (child->objectName() == objectName)
-                return child;
-            if (QQuickItem* found = findIn(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
     static QQuickItem* item(ViewHarness& ui, const QString& objectName)
     {
         settle();
-        return findIn(ui.window->contentItem(), objectName);
+        return ViewHelpers::findItem(ui.window, objectName);
     }
-
-    static QPoint centre(QQuickItem* item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-    static void click(ViewHarness& ui, QQuickItem* item)
-    {
-        QTest::mouseClick(ui.window, Qt::LeftButton, {}, centre(item));
-    }
+    static void click(ViewHarness& ui, QQuickItem* item) { QVERIFY(ViewHelpers::click(ui.window, item)); }
     // QtTest types whole strings into widgets only: one key at a time for a QWindow.
     static void keys(ViewHarness& ui, const QString& text)
     {
@@ -70,6 +52,7 @@ class TestCalculatorViews : public QObject {
 private Q_SLOTS:
     // The app loads the icon font at start-up; the harness does not.
     void initTestCase() { QVERIFY(QFontDatabase::addApplicationFont(":/fonts/MaterialIcons-Regular.ttf") >= 0); }
+    void init() { DynamicFieldsBloc::reset(); }
 
     void titleAndBack_data()
     {
@@ -103,40 +86,72 @@ private Q_SLOTS:
         QTRY_COMPARE(ui.currentScreenName(), QStringLiteral("home"));
     }
 
-    void hesaplama()
-    {
+private:
+    struct Hesaplama {
         ViewHarness ui;
-        QVERIFY(ui.show("HesaplamaPage"));
-        auto* state = ui.window->findChild<HesaplamaPageState*>("hesaplamaState");
-        auto* left = item(ui, "leftPane");
-        auto* split = item(ui, "hesaplamaSplit");
-        QVERIFY(state && left && split);
-        QVERIFY(qAbs(left->width() - split->width() / 2) <= 8); // the divider starts in the middle
+        HesaplamaPageState* state = nullptr;
+        QQuickItem* left = nullptr;
+        QQuickItem* split = nullptr;
+    };
+    static bool open(Hesaplama& h)
+    {
+        if (!h.ui.show("HesaplamaPage"))
+            return false;
+        h.state = h.ui.window->findChild<HesaplamaPageState*>("hesaplamaState");
+        h.left = item(h.ui, "leftPane");
+        h.split = item(h.ui, "hesaplamaSplit");
+        return h.state && h.left && h.split && ViewHelpers::settle(h.ui.window);
+    }
+    static void typeDistances(ViewHarness& ui)
+    {
+        type(ui, item(ui, "asfaltField"), "30");
+        type(ui, item(ui, "stabilizeField"), "10");
+        type(ui, item(ui, "toprakField"), "5");
+    }
+
+private Q_SLOTS:
+    void hesaplamaStartValues()
+    {
+        Hesaplama h;
+        QVERIFY(open(h));
+        auto& ui = h.ui;
+        QVERIFY(qAbs(h.left->width() - h.split->width() / 2) <= 8); // the divider starts in the middle
         QCOMPARE(text(ui, "yolKatsayisiCardValue"), QStringLiteral("1.000"));
         QCOMPARE(text(ui, "gunlukCardLine"), QStringLiteral("0.0 Km"));
         QCOMPARE(text(ui, "gunSayisiField"), QStringLiteral("180"));
         QCOMPARE(text(ui, "mazotField"), QStringLiteral("21.0"));
         QVERIFY(!item(ui, "rehberGunField")->isVisible());
         QVERIFY(!item(ui, "rehberCards")->isVisible());
+    }
 
-        type(ui, item(ui, "asfaltField"), "30");
-        type(ui, item(ui, "stabilizeField"), "10");
-        type(ui, item(ui, "toprakField"), "5");
+    void hesaplamaCostsFollowTheDistances()
+    {
+        Hesaplama h;
+        QVERIFY(open(h));
+        auto& ui = h.ui;
+        typeDistances(ui);
         QCOMPARE(text(ui, "gunlukCardLine"), QStringLiteral("45.0 Km"));
         QCOMPARE(text(ui, "yolKatsayisiCardValue"), QStringLiteral("1.039"));
         QCOMPARE(text(ui, "gunlukCardValue"), QStringLiteral("1007.24₺"));
         QCOMPARE(text(ui, "yillikCardValue"), QStringLiteral("181302.47₺"));
+    }
 
+    void hesaplamaRedrawRefillsFields()
+    {
+        Hesaplama h;
+        QVERIFY(open(h));
+        auto& ui = h.ui;
+        typeDistances(ui);
         type(ui, item(ui, "aracSayisiField"), "2", true);
         // Typed key by key: "7" is a price, "7," and "7,5" are not.
         type(ui, item(ui, "mazotField"), "7,5", true);
         QCOMPARE(text(ui, "mazotField"), QStringLiteral("7,5"));
-        QCOMPARE(state->mazot(), 7.0);
+        QCOMPARE(h.state->mazot(), 7.0);
         QCOMPARE(text(ui, "aracSayisiCardValue"), QStringLiteral("1")); // no redraw while typing
 
         // The switch redraws: the unparsed price is replaced by the one in effect.
         click(ui, item(ui, "rehberSwitch"));
-        QVERIFY(state->rehber());
+        QVERIFY(h.state->rehber());
         QCOMPARE(text(ui, "mazotField"), QStringLiteral("7.0"));
         QCOMPARE(text(ui, "asfaltField"), QStringLiteral("30")); // distances keep their text
         QVERIFY(item(ui, "rehberGunField")->isVisible());
@@ -149,8 +164,17 @@ private Q_SLOTS:
         click(ui, item(ui, "rehberSwitch"));
         QCOMPARE(text(ui, "mazotField"), QStringLiteral("7.0"));
         QCOMPARE(text(ui, "gunSayisiField"), QStringLiteral("180"));
+    }
 
-        type(ui, item(ui, "mazotField"), "21", true);
+    void hesaplamaWithGuide()
+    {
+        Hesaplama h;
+        QVERIFY(open(h));
+        auto& ui = h.ui;
+        typeDistances(ui);
+        type(ui, item(ui, "aracSayisiField"), "2", true);
+        click(ui, item(ui, "rehberSwitch"));
+        QVERIFY(h.state->rehber());
         click(ui, item(ui, "hesaplaButton")); // from a field with the keyboard focus
         QVERIFY(!ui.window->activeFocusItem() || !ui.window->activeFocusItem()->inherits("QQuickTextInput"));
         QCOMPARE(text(ui, "guzergahCardValue"), QStringLiteral("2014.47₺"));
@@ -159,27 +183,39 @@ private Q_SLOTS:
         QCOMPARE(text(ui, "rehberToplamCardValue"), QStringLiteral("528.46₺"));
         QCOMPARE(text(ui, "rehberYillikCardValue"), QStringLiteral("130529.62₺"));
         QVERIFY(ui.screenshot("hesaplama-rehber"));
-        left->setProperty("contentY", left->property("contentHeight").toReal() - left->height());
+        h.left->setProperty("contentY", h.left->property("contentHeight").toReal() - h.left->height());
+        QVERIFY(ViewHelpers::settle(ui.window));
         QVERIFY(ui.screenshot("hesaplama-rehber-sonuc"));
-        left->setProperty("contentY", 0);
+    }
 
-        // "Dağlık, Eğimli Yol" sets 1.1, which the picker shows as "Kar Yağışlı Yol".
-        auto* picker = item(ui, "asfaltKatPicker");
+    // "Dağlık, Eğimli Yol" sets 1.1, which the picker shows as "Kar Yağışlı Yol".
+    void hesaplamaPickerShowsTheShortValue()
+    {
+        Hesaplama h;
+        QVERIFY(open(h));
+        auto* picker = item(h.ui, "asfaltKatPicker");
         picker->forceActiveFocus();
-        QTest::keyClick(ui.window, Qt::Key_Down);
-        QTest::keyClick(ui.window, Qt::Key_Down);
-        QCOMPARE(state->asfaltKat(), 1.1);
+        QTest::keyClick(h.ui.window, Qt::Key_Down);
+        QTest::keyClick(h.ui.window, Qt::Key_Down);
+        QCOMPARE(h.state->asfaltKat(), 1.1);
         QCOMPARE(picker->property("currentText").toString(), QStringLiteral("Kar Yağışlı Yol"));
+    }
 
-        // Dragging the divider gives the left pane's boxes the room.
+    // Dragging the divider gives the left pane's boxes the room.
+    void hesaplamaDividerDrag()
+    {
+        Hesaplama h;
+        QVERIFY(open(h));
+        auto& ui = h.ui;
         const qreal fieldWidth = item(ui, "asfaltField")->width();
-        const int y = static_cast<int>(split->mapToScene(QPointF(0, split->height() / 2)).y());
-        const int x = static_cast<int>(left->width()) + 4;
+        const int y = static_cast<int>(h.split->mapToScene(QPointF(0, h.split->height() / 2)).y());
+        const int x = static_cast<int>(h.left->width()) + 4;
         QTest::mousePress(ui.window, Qt::LeftButton, {}, QPoint(x, y));
         for (int dx = 10; dx <= 80; dx += 10)
             QTest::mouseMove(ui.window, QPoint(x + dx, y));
         QTest::mouseRelease(ui.window, Qt::LeftButton, {}, QPoint(x + 80, y));
-        QTRY_VERIFY(left->width() > split->width() / 2 + 40);
+        QTRY_VERIFY(h.left->width() > h.split->width() / 2 + 40);
+        QVERIFY(ViewHelpers::settle(ui.window));
         QVERIFY(item(ui, "asfaltField")->width() > fieldWidth + 40);
         QVERIFY(ui.screenshot("hesaplama-divider"));
     }

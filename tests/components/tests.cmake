@@ -1,2 +1,3 @@
 kalvena_test(tst_text_forms components/tst_text_forms.cpp)
 kalvena_test(tst_custom_dialog_box components/tst_custom_dialog_box.cpp)
+kalvena_test(tst_paged_list_model components/tst_paged_list_model.cpp)

@@ -1,4 +1,5 @@
 #include "support/view_harness.h"
+#include "support/view_helpers.h"
 
 #include <QFontDatabase>
 #include <QQmlComponent>
@@ -55,8 +56,7 @@ private Q_SLOTS:
         QTRY_COMPARE(image->findChild<QQuickItem*>()->property("status").toInt(), 1); // Image.Ready
         QVERIFY(ui.screenshot("custom-dialog-box"));
 
-        QTest::mouseClick(
-            ui.window, Qt::LeftButton, {}, inWindow(part(dialog, "customDialogButton")).center().toPoint());
+        QVERIFY(ViewHelpers::click(ui.window, part(dialog, "customDialogButton")));
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/view_harness.h"
+#include "support/view_helpers.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -10,40 +11,17 @@
 
 namespace ShellHelpers {
 
-// Searches the visual tree: items that views make for their model have no QObject parent.
 inline QQuickItem* findItem(QQuickItem* root, const QString& objectName)
 {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
+    return ViewHelpers::findItem(root, objectName);
 }
 
 inline QQuickItem* findItem(const ViewHarness& ui, const QString& objectName)
 {
-    return ui.window ? findItem(ui.window->contentItem(), objectName) : nullptr;
+    return ViewHelpers::findItem(ui.window, objectName);
 }
 
-// Lets positioners and layouts place what was just built: they do it before the next frame.
-inline void waitForFrame(QQuickWindow* window)
-{
-    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-    window->update();
-    QVERIFY(swapped.wait(2000));
-}
-
-inline void click(QQuickWindow* window, QQuickItem* item)
-{
-    QVERIFY(item);
-    waitForFrame(window);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
+inline void click(QQuickWindow* window, QQuickItem* item) { QVERIFY(ViewHelpers::click(window, item)); }
 
 // The page the shell shows as its body.
 inline QQuickItem* body(const ViewHarness& ui)

@@ -125,7 +125,7 @@ private Q_SLOTS:
     {
         ViewHarness ui;
         QVERIFY(ui.show("Home"));
-        waitForFrame(ui.window);
+        QVERIFY(ViewHelpers::settle(ui.window));
         const QStringList labels { "Maliyet", "Profilim", "Yakıt Hesap", "Sınır Değer", "İlanlar", "Dorumak" };
         for (int i = 0; i < labels.size(); ++i) {
             QVERIFY(tile(ui, i));

@@ -18,8 +18,12 @@ namespace {
             if (QQuickItem* found = topmostAt(*it, scenePoint))
                 return found;
         }
+        // The popup overlay spans the window but takes clicks only through its children (the
+        // popups and the dimmer of a modal one).
+        if (item->inherits("QQuickOverlay"))
+            return nullptr;
         const QPointF local = item->mapFromScene(scenePoint);
-        if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local))
+        if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local))
             return item;
         return nullptr;
     }

@@ -20,7 +20,7 @@ bool settle(QQuickWindow* window);
 // the running test (and returns false) otherwise.
 bool click(QQuickWindow* window, QQuickItem* item);
 
-// The topmost visible, enabled item under a window point that accepts mouse buttons.
+// The topmost visible, enabled item under a window point that takes the left button.
 QQuickItem* itemAt(QQuickWindow* window, QPointF scenePoint);
 
 } // namespace ViewHelpers

@@ -1,0 +1,125 @@
+#include "components/PagedListModel.h"
+#include "network/api_errors.h"
+
+#include <QPromise>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+// Pages are answered by the test: each fetch leaves a promise that the test completes.
+class TestPagedListModel : public QObject {
+    Q_OBJECT
+
+    struct Pager {
+        PagedListModel model;
+        std::map<int, std::shared_ptr<QPromise<PagedListModel::Page>>> pending; // by request order
+        QList<int> asked;
+
+        Pager()
+        {
+            model.setFetch([this](int page) {
+                auto promise = std::make_shared<QPromise<PagedListModel::Page>>();
+                promise->start();
+                pending[int(asked.size())] = promise;
+                asked << page;
+                return promise->future();
+            });
+        }
+        void answer(int request, QVariantList rows, bool last = false)
+        {
+            auto promise = pending.at(request);
+            promise->addResult(PagedListModel::Page { std::move(rows), last });
+            promise->finish();
+            QCoreApplication::processEvents();
+        }
+        void fail(int request, const QString& text)
+        {
+            auto promise = pending.at(request);
+            promise->setException(std::make_exception_ptr(ServiceError(text)));
+            promise->finish();
+            QCoreApplication::processEvents();
+        }
+    };
+
+private Q_SLOTS:
+    void pagesFollowEachOtherUntilTheLast()
+    {
+        Pager p;
+        QVERIFY(p.asked.isEmpty()); // nothing before it is asked
+        p.model.reload();
+        QCOMPARE(p.asked, QList<int> { 1 });
+        QVERIFY(p.model.loading());
+        QVERIFY(!p.model.canFetchMore()); // one page at a time
+        p.model.fetchMore();
+        QCOMPARE(p.asked.size(), 1);
+
+        p.answer(0, { "a", "b" });
+        QCOMPARE(p.model.count(), 2);
+        QVERIFY(!p.model.loading());
+        QVERIFY(p.model.canFetchMore());
+        p.model.fetchMore();
+        QCOMPARE(p.asked, (QList<int> { 1, 2 }));
+        p.answer(1, { "c" }, true);
+        QCOMPARE(p.model.rows(), (QVariantList { "a", "b", "c" }));
+        QCOMPARE(p.model.data(p.model.index(2), PagedListModel::RowRole), QVariant("c"));
+        QVERIFY(p.model.exhausted());
+        QVERIFY(!p.model.canFetchMore());
+    }
+
+    void aFailedPageWaitsForRetry()
+    {
+        Pager p;
+        QSignalSpy failed(&p.model, &PagedListModel::pageFailed);
+        p.model.reload();
+        p.answer(0, { "a" });
+        p.model.fetchMore();
+        p.fail(1, "Not found");
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), 2);
+        QVERIFY(p.model.failed());
+        QVERIFY(!p.model.loading());
+        QCOMPARE(p.model.errorText(), QStringLiteral("Not found"));
+        QCOMPARE(p.model.count(), 1); // what was shown stays
+        QVERIFY(!p.model.canFetchMore());
+
+        p.model.retry();
+        QCOMPARE(p.asked, (QList<int> { 1, 2, 2 }));
+        QVERIFY(!p.model.failed());
+        p.answer(2, { "b" });
+        QCOMPARE(p.model.rows(), (QVariantList { "a", "b" }));
+    }
+
+    // An empty first page is a list with nothing in it, not a failure.
+    void emptyFirstPage()
+    {
+        Pager p;
+        p.model.reload();
+        p.answer(0, {}, true);
+        QCOMPARE(p.model.count(), 0);
+        QVERIFY(p.model.exhausted());
+        QVERIFY(!p.model.failed());
+    }
+
+    // reload() starts over; the answer of a page asked before it is dropped.
+    void reloadDropsOlderAnswers()
+    {
+        Pager p;
+        p.model.reload();
+        p.answer(0, { "old" });
+        p.model.fetchMore();
+        p.model.reload(); // while page 2 is on its way
+        QCOMPARE(p.model.count(), 0);
+        QCOMPARE(p.asked, (QList<int> { 1, 2, 1 }));
+        p.answer(1, { "stale" });
+        QCOMPARE(p.model.count(), 0);
+        QVERIFY(p.model.loading());
+        p.answer(2, { "new" });
+        QCOMPARE(p.model.rows(), QVariantList { "new" });
+        QVERIFY(!p.model.loading());
+        QCOMPARE(p.model.nextPage(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPagedListModel)
+#include "tst_paged_list_model.moc"
