@@ -9,39 +9,25 @@ Item {
     property real radius: 0
     readonly property bool loaded: picture.status === Image.Ready
 
-    Item {
-        id: content
-        anchors.fill: parent
-        visible: root.radius <= 0
-
-        Image {
-            objectName: "placeholder"
-            anchors.fill: parent
-            visible: !root.loaded
-            source: "qrc:/assets/placeholder.jpg"
-            fillMode: Image.PreserveAspectCrop
-        }
-        Image {
-            id: picture
-            objectName: "picture"
-            anchors.fill: parent
-            source: root.url
-            asynchronous: true
-            fillMode: Image.PreserveAspectCrop
-            visible: root.loaded
-        }
+    layer.enabled: radius > 0
+    layer.effect: OpacityMask {
+        maskSource: Rectangle { width: root.width; height: root.height; radius: root.radius }
     }
 
-    Rectangle {
-        id: mask
+    Image {
+        objectName: "placeholder"
         anchors.fill: parent
-        radius: root.radius
-        visible: false
+        visible: !root.loaded
+        source: "qrc:/assets/placeholder.jpg"
+        fillMode: Image.PreserveAspectCrop
     }
-    OpacityMask {
+    Image {
+        id: picture
+        objectName: "picture"
         anchors.fill: parent
-        visible: root.radius > 0
-        source: root.radius > 0 ? content : null
-        maskSource: mask
+        source: root.url
+        asynchronous: true
+        fillMode: Image.PreserveAspectCrop
+        visible: root.loaded
     }
 }

@@ -53,7 +53,7 @@ Item {
                 Label {
                     objectName: "categoryInitial"
                     anchors.centerIn: parent
-                    text: CategoriesTabState.initial(card.modelData.name)
+                    text: categoriesState.initial(card.modelData.name)
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 18

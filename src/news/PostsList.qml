@@ -22,8 +22,9 @@ ListView {
     ScrollBar.vertical: ScrollBar { visible: !list.fullHeight }
     model: paging.posts
 
+    // Each arrival at the bottom asks for the next page.
     onContentYChanged: {
-        if (!fullHeight && contentHeight > height && contentY >= originY + contentHeight + bottomMargin - height - 0.5)
+        if (!fullHeight && contentHeight > height && atYEnd)
             paging.getData()
     }
 

@@ -31,7 +31,7 @@ PostsListState::PostsListState(const Services& services, qint64 category, QObjec
     getData();
 }
 
-void PostsListState::setCategory(qint64 category)
+void PostsListState::setCategory(int category)
 {
     if (category == m_category)
         return;

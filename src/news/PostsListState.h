@@ -33,7 +33,7 @@ class PostsListState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(qint64 category READ category WRITE setCategory NOTIFY categoryChanged)
+    Q_PROPERTY(int category READ category WRITE setCategory NOTIFY categoryChanged)
     Q_PROPERTY(PostRows* posts READ posts CONSTANT)
     Q_PROPERTY(int page READ page NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
@@ -47,8 +47,8 @@ public:
     // Made in code: asks for the first page at once.
     PostsListState(const Services& services, qint64 category, QObject* parent);
 
-    qint64 category() const { return m_category; }
-    void setCategory(qint64 category);
+    int category() const { return int(m_category); }
+    void setCategory(int category);
     PostRows* posts() { return &m_posts; }
     int page() const { return m_page; }
     bool isLoading() const { return m_isLoading; }

@@ -109,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("news-demo-home"));
 
         click(ui.window, findItem(ui.window, "categoriesTabButton"));
+        QTRY_VERIFY(findItem(ui.window, "categoriesTab")->isVisible());
         QTRY_VERIFY(findItem(ui.window, "categoryCard0") && findItem(ui.window, "categoryCard0")->isVisible());
         click(ui.window, findItem(ui.window, "categoryCard0")); // the category with most posts
         QTRY_VERIFY(findItem(ui.window, "singleCategory"));
@@ -120,6 +121,8 @@ private Q_SLOTS:
             count = list->property("count").toInt();
             const int page = list->property("listState").value<QObject*>()->property("page").toInt();
             QMetaObject::invokeMethod(list, "positionViewAtEnd");
+            const auto p = [list](const char* name) { return list->property(name).toReal(); };
+            list->setProperty("contentY", p("originY") + p("contentHeight") + p("bottomMargin") - p("height"));
             QTRY_VERIFY(list->property("listState").value<QObject*>()->property("page").toInt() == page + 1);
             QTRY_VERIFY(!list->property("listState").value<QObject*>()->property("isLoading").toBool());
             if (list->property("count").toInt() == count)

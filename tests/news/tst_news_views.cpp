@@ -1,10 +1,12 @@
 #include "app/Navigator.h"
+#include "network/ImageNetworkFactory.h"
 #include "news/post_entity.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 #include "wp_fixtures.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,8 @@ class TestNewsViews : public QObject {
             return png({ 96, 96 }, colours[4]);
         if (t.startsWith("/img/p"))
             return png({ 800, 450 }, colours[t.mid(6, 1).toInt() % 4]);
+        if (t.startsWith("/img/hero") || t.startsWith("/img/slow"))
+            return png({ 800, 450 }, colours[2]);
         if (t.startsWith("/img/inline"))
             return png({ 640, 360 }, QColor("#ef6c00"));
         if (t.contains("/categories?"))
@@ -85,6 +89,16 @@ class TestNewsViews : public QObject {
         return t;
     }
 
+public:
+    // Where a reader's scroll ends: the last row and the progress row below it.
+    static void scrollToBottom(QQuickItem* list)
+    {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        const auto p = [list](const char* name) { return list->property(name).toReal(); };
+        list->setProperty("contentY", p("originY") + p("contentHeight") + p("bottomMargin") - p("height"));
+    }
+
+private:
     // No picture in the view is still on its way.
     static bool allPicturesLoaded(QQuickItem* root)
     {
@@ -127,6 +141,8 @@ private Q_SLOTS:
         QCOMPARE(findItem(row2, "rowDate")->property("text").toString(), QStringLiteral("Nov. 26 - 12:05 PM"));
         QCOMPARE(findItem(row2, "rowCategory")->property("text").toString(), QStringLiteral("Okul Servisleri"));
         QVERIFY(ui.screenshot("news-home"));
+        // Pictures are kept in the private cache folder.
+        QVERIFY(!QDir(ImageNetworkFactory::defaultCacheDir()).isEmpty());
         // The home list shows its first page only.
         QVERIFY(!targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=2"));
 
@@ -175,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("news-category-list"));
 
         const int before = int(backend->requests.size());
-        auto toEnd = [&] { QMetaObject::invokeMethod(list, "positionViewAtEnd"); };
+        auto toEnd = [&] { scrollToBottom(list); };
         toEnd();
         QTRY_COMPARE(list->property("count").toInt(), 13);
         toEnd();
@@ -194,10 +210,10 @@ private Q_SLOTS:
             + img("inline")
             + "\" width=\"640\" height=\"360\"></p>"
               "<p>Ayrıntılar için <a href=\"https://www.resmigazete.gov.tr/\">Resmî Gazete</a>.</p>";
-        QVERIFY(ui.show("PostDetails", { { "post", postWith(content, img("p2")) } }));
+        QVERIFY(ui.show("PostDetails", { { "post", postWith(content, img("hero")) } }));
         auto* body = findItem(ui.window, "postContent");
         QTRY_VERIFY(targets().contains("/img/inline.png"));
-        QTRY_VERIFY(targets().contains("/img/p2.png"));
+        QTRY_VERIFY(targets().contains("/img/hero.png"));
         QTRY_VERIFY(body->height() > 360 * (body->width() / 640));
         QTRY_VERIFY(findItem(ui.window, "headerImage")->property("loaded").toBool());
         QCOMPARE(findItem(ui.window, "postHeader")->height(), 300.0);
@@ -218,8 +234,8 @@ private Q_SLOTS:
     {
         ViewHarness ui(settings());
         backend->hold();
-        QVERIFY(ui.show("PostDetails", { { "post", postWith("<p>Metin</p>", img("p1")) } }));
-        QTRY_VERIFY(targets().contains("/img/p1.png"));
+        QVERIFY(ui.show("PostDetails", { { "post", postWith("<p>Metin</p>", img("slow")) } }));
+        QTRY_VERIFY(targets().contains("/img/slow.png"));
         auto* header = findItem(ui.window, "headerImage");
         QVERIFY(findItem(header, "placeholder")->isVisible());
         QVERIFY(settle(ui.window));
