@@ -81,8 +81,9 @@ Page {
                     GradientStop { position: 1.0; color: "black" }
                 }
             }
+            // Beside the pill rather than under it, so that both stay readable.
             Author {
-                x: 16
+                x: pill.visible ? pill.x + pill.width + 12 : 16
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
                 post: page.post
@@ -105,6 +106,7 @@ Page {
                 font.pixelSize: 18
             }
             CategoryPill {
+                id: pill
                 x: 16
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8

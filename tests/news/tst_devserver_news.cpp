@@ -103,7 +103,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(drawer, "open");
         QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
         click(ui.window, findItem(ui.window, "drawerItem6"));
-        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        QTRY_VERIFY(!drawer->property("visible").toBool()); // its overlay would take the next click
         QTRY_VERIFY(findItem(ui.window, "postCard0"));
         QTRY_VERIFY(findItem(ui.window, "postRow9"));
         QVERIFY(ui.screenshot("news-demo-home"));
@@ -135,6 +135,7 @@ private Q_SLOTS:
         click(ui.window, findItem(ui.window, "postRow0"));
         QTRY_VERIFY(findItem(ui.window, "postDetails"));
         QTRY_VERIFY(findItem(ui.window, "headerImage")->property("loaded").toBool());
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
         QVERIFY(ViewHelpers::settle(ui.window));
         QVERIFY(ui.screenshot("news-demo-post"));
 

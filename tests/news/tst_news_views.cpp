@@ -186,6 +186,7 @@ private Q_SLOTS:
         QCOMPARE(findItem(ui.window, "categoryTitle")->property("text").toString(), QStringLiteral("Son Eklenenler"));
         auto* list = findItem(ui.window, "categoryPosts");
         QTRY_COMPARE(list->property("count").toInt(), 10);
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
         QTRY_VERIFY(allPicturesLoaded(ui.window->contentItem()));
         QVERIFY(settle(ui.window));
         QVERIFY(ui.screenshot("news-category-list"));
