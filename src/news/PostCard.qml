@@ -12,9 +12,16 @@ Item {
     width: (card.Window.width > 0 ? card.Window.width : 412) * 0.8
     height: 200
 
+    // The shadow of the rounded outline only: a shadow of the picture itself would square it again.
+    Rectangle {
+        id: outline
+        anchors.fill: parent
+        radius: 12
+        visible: false
+    }
     DropShadow {
-        anchors.fill: frame
-        source: frame
+        anchors.fill: outline
+        source: outline
         radius: 10
         samples: 21
         verticalOffset: 3
