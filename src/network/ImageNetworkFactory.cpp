@@ -45,5 +45,7 @@ QNetworkReply* ImageNetworkAccessManager::createRequest(
     r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    // As for the API: HTTP/1.1 only; a request queued while HTTP/2 is being negotiated can stall.
+    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return QNetworkAccessManager::createRequest(op, r, outgoingData);
 }

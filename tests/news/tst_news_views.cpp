@@ -217,6 +217,7 @@ private Q_SLOTS:
         QVERIFY(ui.show("PostDetails", { { "post", postWith(content, img("hero")) } }));
         auto* body = findItem(ui.window, "postContent");
         QTRY_VERIFY(targets().contains("/img/inline.png"));
+        QTRY_VERIFY2(targets().contains("/img/hero.png"), targets().join(" ").constData());
         QTRY_VERIFY(body->height() > 360 * (body->width() / 640));
         QTRY_VERIFY(findItem(ui.window, "headerImage")->property("loaded").toBool());
         QCOMPARE(findItem(ui.window, "postHeader")->height(), 300.0);
