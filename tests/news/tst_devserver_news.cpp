@@ -132,7 +132,11 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("news-demo-category-end"));
 
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-        click(ui.window, findItem(ui.window, "postRow0"));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QTRY_VERIFY(!list->property("moving").toBool());
+        auto* firstRow = findItem(list, "postRow0");
+        QVERIFY(firstRow && firstRow->isVisible());
+        click(ui.window, firstRow);
         QTRY_VERIFY(findItem(ui.window, "postDetails"));
         QTRY_VERIFY(findItem(ui.window, "headerImage")->property("loaded").toBool());
         QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
