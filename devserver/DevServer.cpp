@@ -97,6 +97,7 @@ QDate queryDate(const QString& text)
         return {};
     return QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
 }
+QString qstr(const boost::json::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 } // namespace dev
 
@@ -124,6 +125,7 @@ DevServer::DevServer(const QString& seedDir)
     addTenderEndpoints();
     addAgendaEndpoints();
     addVehicleEndpoints();
+    addNewsEndpoints();
 }
 
 boost::json::value DevServer::readSeed(const QString& seedDir, const QString& file)
@@ -138,7 +140,9 @@ boost::json::value DevServer::readSeed(const QString& seedDir, const QString& fi
 quint16 DevServer::listen(const QByteArray& certPem, const QByteArray& keyPem, quint16 port)
 {
     m_server.sslSetup(QSslCertificate(certPem), QSslKey(keyPem, QSsl::Rsa));
-    return m_server.listen(QHostAddress::LocalHost, port);
+    const quint16 bound = m_server.listen(QHostAddress::LocalHost, port);
+    m_origin = QStringLiteral("https://127.0.0.1:%1/").arg(bound);
+    return bound;
 }
 
 void DevServer::endpoint(const QString& name, Handler handler)

@@ -75,8 +75,16 @@ private:
     void addTenderEndpoints();
     void addAgendaEndpoints();
     void addVehicleEndpoints();
+    void addNewsEndpoints();
+
+    // The blog: WordPress-shaped records of the seed, pictures under uploads().
+    QString uploads() const;
+    boost::json::object postJson(const boost::json::object& post, bool embed) const;
+    boost::json::object categoryJson(const boost::json::object& category) const;
 
     QString m_seedDir;
+    QString m_origin = QStringLiteral("https://127.0.0.1/"); // set by listen()
+    boost::json::object m_news;
     QHttpServer m_server;
 };
 
@@ -92,4 +100,5 @@ std::string serialize(const boost::json::value& v);
 QString requestForm(const QString& name);
 // A query date as the app sends it (2021-3-5); invalid for anything else.
 QDate queryDate(const QString& text);
+QString qstr(const boost::json::string& s);
 } // namespace dev

@@ -2,7 +2,9 @@
 
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
+#include "network/ImageNetworkFactory.h"
 #include "network/MobileApi.h"
+#include "news/WpApi.h"
 #include "session/push_token.h"
 #include "session/storage.h"
 
@@ -31,6 +33,8 @@ App::App(Settings settings, const QString& keyStoreService, QObject* parent)
     , m_network(new QNetworkAccessManager(this))
     , m_tls(tlsFor(m_settings))
     , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, this))
+    , m_wpApi(new WpApi(m_network, m_settings.webHost, m_tls, this))
+    , m_imageNetwork(std::make_unique<ImageNetworkFactory>(m_tls))
     , m_pushTokens(std::make_unique<NoPushTokens>())
 {
     Q_ASSERT(!s_instance);
@@ -49,7 +53,7 @@ void App::setPushTokens(std::unique_ptr<PushTokenSource> source) { m_pushTokens 
 
 Services App::services() const
 {
-    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get() };
+    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_wpApi };
 }
 
 Services Services::ofApp()

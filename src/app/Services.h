@@ -5,6 +5,7 @@ class MessageBar;
 class MobileApi;
 class Navigator;
 class PushTokenSource;
+class WpApi;
 struct Settings;
 
 // What a screen's state class may use. A state class made by QML takes the app's own
@@ -16,6 +17,7 @@ struct Services {
     MessageBar* messageBar = nullptr;
     KeyValueStore* sessionStore = nullptr;
     const PushTokenSource* pushTokens = nullptr;
+    WpApi* wpApi = nullptr; // the blog
 
     static Services ofApp();
 };

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/App.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -50,7 +52,13 @@ void installToolkitTranslations(QGuiApplication& app, const QLocale& locale)
     }
 }
 
-void prepareEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
+void prepareEngine(QQmlEngine& engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    // Images (also those in rich text) load through the app's TLS settings and disk cache.
+    if (App::instance())
+        engine.setNetworkAccessManagerFactory(App::instance()->imageNetwork());
+}
 
 bool selfTest(QQmlEngine& engine)
 {

@@ -5,4 +5,5 @@ kalvena_feature(network
         body_text.cpp body_text.h
         json_support.cpp json_support.h
         MobileApi.cpp MobileApi.h
+        ImageNetworkFactory.cpp ImageNetworkFactory.h
 )

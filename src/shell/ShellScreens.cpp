@@ -28,7 +28,7 @@ Screen screenFor(Target target)
     case Target::MyAds:
         return placeholder(QStringLiteral("İlanlarim"));
     case Target::News:
-        return placeholder(QStringLiteral("Haber/Duyuru"));
+        return { Screens::HaberAnaPage, {} };
     case Target::About:
         return { Screens::About, {} };
     case Target::Cost:

@@ -76,8 +76,8 @@ private Q_SLOTS:
                                  << "";
         QTest::newRow("İlanlarim") << 5 << "PlaceholderPage"
                                    << "İlanlarim";
-        QTest::newRow("Haber/Duyuru") << 6 << "PlaceholderPage"
-                                      << "Haber/Duyuru";
+        QTest::newRow("Haber/Duyuru") << 6 << "HaberAnaPage"
+                                      << "";
         QTest::newRow("Hakkında") << 7 << "About"
                                   << "";
         QTest::newRow("below the list") << -1 << ""

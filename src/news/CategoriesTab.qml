@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kalvena
+import "newsroutes.js" as NewsRoutes
+
+// The blog's categories, most posts first; a card opens the category's posts.
+Item {
+    id: tab
+
+    CategoriesTabState { id: categoriesState }
+
+    BusyIndicator {
+        objectName: "categoriesBusy"
+        anchors.centerIn: parent
+        running: categoriesState.isLoading
+        visible: running
+    }
+
+    ListView {
+        id: list
+        objectName: "categoriesList"
+        anchors.fill: parent
+        visible: !categoriesState.isLoading
+        clip: true
+        topMargin: 8
+        bottomMargin: 8
+        spacing: 8
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        model: categoriesState.categories
+
+        delegate: Pane {
+            id: card
+            required property var modelData
+            required property int index
+            objectName: "categoryCard" + index
+            x: 12
+            width: ListView.view.width - 24
+            height: 64
+            padding: 0
+            Material.elevation: 2
+            background: Rectangle { radius: 12; color: "white"; border.color: "#e0e0e0" }
+
+            Rectangle {
+                id: avatar
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                radius: 20
+                color: tab.Material.primary
+                Label {
+                    objectName: "categoryInitial"
+                    anchors.centerIn: parent
+                    text: categoriesState.initial(card.modelData.name)
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 18
+                }
+            }
+            Label {
+                objectName: "categoryName"
+                anchors.left: avatar.right
+                anchors.leftMargin: 16
+                anchors.right: arrow.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.modelData.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 16
+                color: "#202020"
+            }
+            Label {
+                id: arrow
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: "arrow_forward_ios"
+                font.family: "Material Icons"
+                font.pixelSize: 18
+                color: "#757575"
+            }
+            TapHandler {
+                onTapped: NewsRoutes.open(card, Navigator, "SingleCategory", { category: card.modelData })
+            }
+        }
+    }
+}

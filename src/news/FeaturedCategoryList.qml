@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Kalvena
+
+// The featured strip: the first page of category 94, side by side.
+Item {
+    id: strip
+
+    FeaturedCategoryListState { id: featured }
+
+    BusyIndicator {
+        objectName: "featuredBusy"
+        anchors.centerIn: parent
+        running: featured.isLoading
+        visible: running
+    }
+
+    ListView {
+        objectName: "featuredList"
+        anchors.fill: parent
+        visible: !featured.isLoading
+        orientation: ListView.Horizontal
+        clip: true
+        spacing: 12
+        leftMargin: 16
+        rightMargin: 16
+        boundsBehavior: Flickable.StopAtBounds
+        model: featured.posts
+
+        delegate: Item {
+            required property var modelData
+            required property int index
+            width: card.width
+            height: ListView.view.height
+            PostCard {
+                id: card
+                objectName: "postCard" + index
+                anchors.verticalCenter: parent.verticalCenter
+                post: modelData
+            }
+        }
+    }
+}

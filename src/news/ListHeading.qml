@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kalvena
+import "newsroutes.js" as NewsRoutes
+
+// A heading with the "Hepsi" chip that opens all posts of its category.
+Item {
+    id: heading
+    property string title
+    property int categoryId: 0
+    implicitHeight: 56
+
+    Label {
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.right: chip.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: heading.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 22
+        color: "#202020"
+    }
+
+    Rectangle {
+        id: chip
+        objectName: heading.objectName + "All"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: chipText.implicitWidth + 24
+        height: 28
+        radius: 14
+        color: "#e8e8e8"
+
+        Label {
+            id: chipText
+            anchors.centerIn: parent
+            text: "Hepsi"
+            font.pixelSize: 13
+            color: "#303030"
+        }
+        TapHandler {
+            onTapped: NewsRoutes.open(heading, Navigator, "SingleCategory",
+                                      { category: { name: heading.title, id: heading.categoryId } })
+        }
+    }
+}

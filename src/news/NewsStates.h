@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The state of the news pieces that load something. Each asks WpApi once when created (the
+// views create them); answers that arrive after the piece is gone are dropped. The client never
+// fails: a failed request is an empty answer, and nothing is shown for it.
+
+// The two tabs of the news home; both stay alive while switching.
+class HaberDuyuruState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+public:
+    explicit HaberDuyuruState(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int index);
+Q_SIGNALS:
+    void currentIndexChanged();
+
+private:
+    int m_currentIndex = 0;
+};
+
+// The "Öne Çıkanlar" strip: the first page of category 94, nothing more.
+class FeaturedCategoryListState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList posts READ posts NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+public:
+    static constexpr qint64 featuredCategory = 94;
+
+    explicit FeaturedCategoryListState(QObject* parent = nullptr)
+        : FeaturedCategoryListState(Services::ofApp(), parent)
+    {
+    }
+    FeaturedCategoryListState(const Services& services, QObject* parent);
+
+    QVariantList posts() const { return m_posts; }
+    bool isLoading() const { return m_isLoading; }
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantList m_posts;
+    bool m_isLoading = true;
+};
+
+// At most 15 categories, most posts first.
+class CategoriesTabState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+public:
+    explicit CategoriesTabState(QObject* parent = nullptr)
+        : CategoriesTabState(Services::ofApp(), parent)
+    {
+    }
+    CategoriesTabState(const Services& services, QObject* parent);
+
+    QVariantList categories() const { return m_categories; }
+    bool isLoading() const { return m_isLoading; }
+
+    // The avatar's text: the first character of the name (a whole surrogate pair).
+    Q_INVOKABLE static QString initial(const QString& name);
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantList m_categories;
+    bool m_isLoading = true;
+};
+
+// A post's full view: its content restricted to remote sources before it is rendered.
+class PostDetailsState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit PostDetailsState(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    Q_INVOKABLE static QString safeContent(const QString& html, int maxImageWidth);
+};

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Qt5Compat.GraphicalEffects
+import Kalvena
+import "newsroutes.js" as NewsRoutes
+
+// A featured post: picture, pill and author at the top, the title over a gradient at the bottom.
+Item {
+    id: card
+    property var post: ({})
+    width: (card.Window.width > 0 ? card.Window.width : 412) * 0.8
+    height: 200
+
+    // The shadow of the rounded outline only: a shadow of the picture itself would square it again.
+    Rectangle {
+        id: outline
+        anchors.fill: parent
+        radius: 12
+        visible: false
+    }
+    DropShadow {
+        anchors.fill: outline
+        source: outline
+        radius: 10
+        samples: 21
+        verticalOffset: 3
+        color: Qt.rgba(card.Material.primary.r, card.Material.primary.g, card.Material.primary.b, 0.5)
+    }
+
+    Item {
+        id: frame
+        anchors.fill: parent
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle { width: frame.width; height: frame.height; radius: 12 }
+        }
+
+        CachedImage {
+            objectName: "cardImage"
+            anchors.fill: parent
+            url: card.post.imageUrl || ""
+        }
+        CategoryPill {
+            x: 12
+            y: 12
+            post: card.post
+        }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.35; color: "transparent" }
+                GradientStop { position: 1.0; color: "black" }
+            }
+        }
+        Label {
+            objectName: "cardTitle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            text: card.post.title || ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            color: "white"
+            font.bold: true
+            font.pixelSize: 18
+        }
+        Author {
+            x: 12
+            y: 46
+            post: card.post
+        }
+    }
+
+    TapHandler {
+        onTapped: NewsRoutes.open(card, Navigator, "PostDetails", { post: card.post })
+    }
+}

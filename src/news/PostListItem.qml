@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Kalvena
+import "newsroutes.js" as NewsRoutes
+
+// A post row: the picture on the left, the title, date and category on the right.
+Item {
+    id: row
+    property var post: ({})
+    implicitHeight: 85
+
+    CachedImage {
+        id: picture
+        objectName: "rowImage"
+        width: 100
+        height: 85
+        radius: 8
+        url: row.post.imageUrl || ""
+    }
+    Label {
+        objectName: "rowTitle"
+        anchors.left: picture.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.top: parent.top
+        text: row.post.title || ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        font.pixelSize: 15
+        lineHeight: 1.05
+        color: "#202020"
+    }
+    Label {
+        id: date
+        objectName: "rowDate"
+        anchors.left: picture.right
+        anchors.leftMargin: 12
+        anchors.bottom: picture.bottom
+        text: row.post.date || ""
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: "#757575"
+    }
+    Label {
+        objectName: "rowCategory"
+        anchors.left: date.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.bottom: picture.bottom
+        text: row.post.categoryName || ""
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideRight
+        font.pixelSize: 12
+        color: "#757575"
+    }
+    TapHandler {
+        onTapped: NewsRoutes.open(row, Navigator, "PostDetails", { post: row.post })
+    }
+}

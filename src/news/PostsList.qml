@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import Kalvena
+
+// Posts of one category (0: all) page by page: arriving at the bottom asks for the next page.
+// At full height (the home tab) the list never scrolls itself and shows its first page only.
+ListView {
+    id: list
+    property alias category: paging.category
+    property bool fullHeight: false
+
+    PostsListState { id: paging }
+    readonly property alias listState: paging
+
+    height: fullHeight ? contentHeight + topMargin + bottomMargin : undefined
+    interactive: !fullHeight
+    clip: !fullHeight
+    spacing: 10
+    topMargin: 8
+    bottomMargin: 8
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar { visible: !list.fullHeight }
+    model: paging.posts
+
+    // Each arrival at the bottom asks for the next page.
+    onContentYChanged: {
+        if (!fullHeight && contentHeight > height && atYEnd)
+            paging.getData()
+    }
+
+    delegate: Rectangle {
+        required property var post
+        required property int index
+        objectName: "postRow" + index
+        x: 12
+        width: ListView.view.width - 24
+        height: 85 + 20
+        radius: 15
+        color: Qt.rgba(1, 1, 1, 0.9)
+        border.color: Qt.rgba(0, 0, 0, 0.25)
+        border.width: 0.5
+
+        PostListItem {
+            anchors.fill: parent
+            anchors.margins: 10
+            post: parent.post
+        }
+    }
+
+    footer: Item {
+        width: list.width
+        height: 56
+        BusyIndicator {
+            objectName: "postsListBusy"
+            anchors.centerIn: parent
+            running: paging.isLoading
+            visible: running
+        }
+    }
+}

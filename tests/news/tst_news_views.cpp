@@ -1,0 +1,309 @@
+#include "app/Navigator.h"
+#include "network/ImageNetworkFactory.h"
+#include "news/post_entity.h"
+#include "support/fake_backend.h"
+#include "support/view_harness.h"
+#include "support/view_helpers.h"
+#include "wp_fixtures.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace WpFixtures;
+using ViewHelpers::click;
+using ViewHelpers::findItem;
+using ViewHelpers::settle;
+
+// The news screens in the real window against a fake blog with pictures.
+class TestNewsViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeBackend> backend;
+
+    QString img(const QString& name) const { return backend->baseUrl().toString() + "img/" + name + ".png"; }
+
+    QList<PostSpec> latest(int first, int count) const
+    {
+        static const QStringList titles { "Okul servis araçları yönetmeliğinde değişiklik",
+            "Motorine zam geldi: güncel pompa fiyatları", "Servis &#8220;güvenli sürüş&#8221; eğitimi başlıyor",
+            "İhale dosyası hazırlarken sık yapılan hatalar ve çözüm önerileri", "Kış lastiği zorunluluğu" };
+        static const QStringList categories { "Mevzuat", "Akaryakıt", "Okul Servisleri", "İhaleler",
+            "Çevre ve Trafik" };
+        QList<PostSpec> posts;
+        for (int i = first; i < first + count; ++i)
+            posts.append(PostSpec { 100 + i, titles[i % 5] + (i >= 5 ? QStringLiteral(" (%1)").arg(i) : QString()),
+                categories[i % 5], i == 3 ? QString() : img(QStringLiteral("p%1").arg(i % 4)), "Ayşe Kaya",
+                img("avatar"), "<p>İçerik</p>", QStringLiteral("2024-11-%1T1%2:05:00").arg(28 - i % 20).arg(i % 10) });
+        return posts;
+    }
+
+    FakeBackend::Answer blog(const FakeBackend::Request& r) const
+    {
+        static const QList<QColor> colours { "#1e88e5", "#e65100", "#2e7d32", "#6a1b9a", "#8e24aa" };
+        const QByteArray t = r.target;
+        if (t.startsWith("/img/avatar"))
+            return png({ 96, 96 }, colours[4]);
+        if (t.startsWith("/img/p"))
+            return png({ 800, 450 }, colours[t.mid(6, 1).toInt() % 4]);
+        if (t.startsWith("/img/hero") || t.startsWith("/img/slow"))
+            return png({ 800, 450 }, colours[2]);
+        if (t.startsWith("/img/inline"))
+            return png({ 640, 360 }, QColor("#ef6c00"));
+        if (t.contains("/categories?"))
+            return jsonAnswer("[{\"id\":7,\"count\":20,\"name\":\"Akaryakıt\"},{\"id\":12,\"count\":9,\"name\":\"Çevre "
+                              "ve Trafik\"},{\"id\":94,\"count\":3,\"name\":\"Öne "
+                              "Çıkanlar\"},{\"id\":3,\"count\":2,\"name\":\"İhaleler &amp; Duyurular\"}]");
+        if (t.contains("categories=94"))
+            return jsonAnswer(page({ PostSpec { 1, "Yeni dönem servis kayıtları başladı", "öne çıkanlar", img("p0"),
+                                         "Kalvena Editör", img("avatar") },
+                PostSpec { 2, "Okul bölgelerinde hız sınırı 30 km/s oldu", "Çevre ve Trafik", img("p1") } }));
+        if (t.endsWith("page=1"))
+            return jsonAnswer(page(latest(0, 10)));
+        if (t.endsWith("page=2"))
+            return jsonAnswer(page(latest(10, 3)));
+        return jsonAnswer(pastTheLastPage, 400);
+    }
+
+    static QVariantMap postWith(const QString& content, const QString& image)
+    {
+        PostSpec spec { 9, "Servis araçlarında &#8220;rehber personel&#8221; zorunluluğu", "Mevzuat", image,
+            "Mehmet Demir" };
+        spec.content = content;
+        return PostEntity::fromJson(post(spec)).toVariant();
+    }
+
+    Settings settings() const
+    {
+        Settings s = backend->settings();
+        s.webHost = backend->baseUrl();
+        return s;
+    }
+
+    QList<QByteArray> targets() const
+    {
+        QList<QByteArray> t;
+        for (const auto& r : backend->requests)
+            t.append(r.target);
+        return t;
+    }
+
+public:
+    // Where a reader's scroll ends: the last row and the progress row below it.
+    static void scrollToBottom(QQuickItem* list)
+    {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        const auto p = [list](const char* name) { return list->property(name).toReal(); };
+        list->setProperty("contentY", p("originY") + p("contentHeight") + p("bottomMargin") - p("height"));
+    }
+
+private:
+    // No picture in the view is still on its way.
+    static bool allPicturesLoaded(QQuickItem* root)
+    {
+        QList<QQuickItem*> todo { root };
+        while (!todo.isEmpty()) {
+            QQuickItem* item = todo.takeFirst();
+            if (item->objectName() == "picture" && item->property("status").toInt() == 2) // Image.Loading
+                return false;
+            todo += item->childItems();
+        }
+        return true;
+    }
+
+private Q_SLOTS:
+    // Pictures of an earlier run would come from the disk cache without a request.
+    void initTestCase() { QDir(ImageNetworkFactory::defaultCacheDir()).removeRecursively(); }
+
+    void init()
+    {
+        backend = std::make_unique<FakeBackend>();
+        backend->handle([this](const FakeBackend::Request& r) { return blog(r); });
+    }
+    void cleanup() { backend.reset(); }
+
+    void homeTabsCategoriesAndBack()
+    {
+        ViewHarness ui(settings());
+        QVERIFY(ui.show("HaberAnaPage"));
+        // Three requests at once: the strip, the latest posts and the categories.
+        QTRY_VERIFY(targets().contains("/blog/wp-json/wp/v2/categories?orderby=count&order=desc&per_page=15&page=1"));
+        QVERIFY(targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=1&categories=94"));
+        QVERIFY(targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=1"));
+
+        QTRY_VERIFY(findItem(ui.window, "postCard1"));
+        QTRY_VERIFY(findItem(ui.window, "postRow9"));
+        QCOMPARE(findItem(ui.window, "postCard0")->width(), 412 * 0.8);
+        QCOMPARE(findItem(ui.window, "postCard0")->height(), 200.0);
+        QTRY_VERIFY(allPicturesLoaded(ui.window->contentItem()));
+        QVERIFY(settle(ui.window));
+        auto* row2 = findItem(ui.window, "postRow2");
+        QCOMPARE(findItem(row2, "rowTitle")->property("text").toString(),
+            QStringLiteral("Servis &#8220;güvenli sürüş&#8221; eğitimi başlıyor"));
+        QCOMPARE(findItem(row2, "rowDate")->property("text").toString(), QStringLiteral("Nov. 26 - 12:05 PM"));
+        QCOMPARE(findItem(row2, "rowCategory")->property("text").toString(), QStringLiteral("Okul Servisleri"));
+        QVERIFY(ui.screenshot("news-home"));
+        // Pictures are kept in the private cache folder.
+        QVERIFY(!QDir(ImageNetworkFactory::defaultCacheDir()).isEmpty());
+        // The home list shows its first page only.
+        QVERIFY(!targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=2"));
+
+        click(ui.window, findItem(ui.window, "categoriesTabButton"));
+        QTRY_VERIFY(findItem(ui.window, "categoryCard1") && findItem(ui.window, "categoryCard1")->isVisible());
+        auto* cevre = findItem(ui.window, "categoryCard1");
+        QCOMPARE(findItem(cevre, "categoryInitial")->property("text").toString(), QStringLiteral("Ç"));
+        QCOMPARE(findItem(findItem(ui.window, "categoryCard3"), "categoryName")->property("text").toString(),
+            QStringLiteral("İhaleler &amp; Duyurular"));
+        QVERIFY(ui.screenshot("news-categories"));
+
+        click(ui.window, cevre);
+        QTRY_VERIFY(findItem(ui.window, "singleCategory"));
+        QTRY_VERIFY(targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=1&categories=12"));
+        QCOMPARE(findItem(ui.window, "categoryTitle")->property("text").toString(), QStringLiteral("Çevre ve Trafik"));
+        QCOMPARE(ui.depth(), 2); // the app's stack holds only the news page
+        // Back closes the inner screen first, then the tabs are still as they were.
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(ui.window, "singleCategory"));
+        QCOMPARE(findItem(ui.window, "categoriesTab")->isVisible(), true);
+
+        click(ui.window, findItem(ui.window, "homeTabButton"));
+        QTRY_VERIFY(findItem(ui.window, "homeTab")->isVisible());
+        click(ui.window, findItem(ui.window, "postCard0"));
+        QTRY_VERIFY(findItem(ui.window, "postDetails"));
+        QCOMPARE(findItem(ui.window, "headerTitle")->property("text").toString(),
+            QStringLiteral("Yeni dönem servis kayıtları başladı"));
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(ui.window, "postDetails"));
+        QCOMPARE(ui.depth(), 2);
+    }
+
+    // "Hepsi" opens the whole paged list under the heading's text.
+    void allPostsPagedToTheEnd()
+    {
+        ViewHarness ui(settings());
+        QVERIFY(ui.show("HaberAnaPage"));
+        QTRY_VERIFY(findItem(ui.window, "postRow9"));
+        click(ui.window, findItem(ui.window, "latestHeadingAll"));
+        QTRY_VERIFY(findItem(ui.window, "singleCategory"));
+        QCOMPARE(findItem(ui.window, "categoryTitle")->property("text").toString(), QStringLiteral("Son Eklenenler"));
+        auto* list = findItem(ui.window, "categoryPosts");
+        QTRY_COMPARE(list->property("count").toInt(), 10);
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
+        QTRY_VERIFY(allPicturesLoaded(ui.window->contentItem()));
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-category-list"));
+
+        const int before = int(backend->requests.size());
+        auto toEnd = [&] { scrollToBottom(list); };
+        toEnd();
+        QTRY_COMPARE(list->property("count").toInt(), 13);
+        toEnd();
+        QTRY_VERIFY(targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=3"));
+        QTRY_VERIFY(!findItem(ui.window, "postsListBusy")->isVisible());
+        QCOMPARE(list->property("count").toInt(), 13);
+        QVERIFY(backend->requests.size() > before);
+    }
+
+    void postWithHeaderAndPictureInItsContent()
+    {
+        ViewHarness ui(settings());
+        const QString content = "<p>Yeni düzenleme <b>1 Eylül</b> itibarıyla yürürlüğe giriyor.</p>"
+                                "<ul><li>Rehber personel</li><li>Kamera sistemi</li></ul>"
+                                "<p><img src=\""
+            + img("inline")
+            + "\" width=\"640\" height=\"360\"></p>"
+              "<p>Ayrıntılar için <a href=\"https://www.resmigazete.gov.tr/\">Resmî Gazete</a>.</p>";
+        QVERIFY(ui.show("PostDetails", { { "post", postWith(content, img("hero")) } }));
+        auto* body = findItem(ui.window, "postContent");
+        QTRY_VERIFY(targets().contains("/img/inline.png"));
+        QTRY_VERIFY2(targets().contains("/img/hero.png"), targets().join(" ").constData());
+        QTRY_VERIFY(body->height() > 360 * (body->width() / 640));
+        QTRY_VERIFY(findItem(ui.window, "headerImage")->property("loaded").toBool());
+        QCOMPARE(findItem(ui.window, "postHeader")->height(), 300.0);
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-post"));
+
+        // Scrolled down, the header collapses to its bar; up again, it comes back.
+        auto* flick = findItem(ui.window, "postFlick");
+        flick->setProperty("contentY", 400);
+        QTRY_COMPARE(findItem(ui.window, "postHeader")->height(), 56.0);
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-post-scrolled"));
+        flick->setProperty("contentY", 300);
+        QTRY_COMPARE(findItem(ui.window, "postHeader")->height(), 156.0);
+    }
+
+    void placeholderWhileLoading()
+    {
+        ViewHarness ui(settings());
+        backend->hold();
+        QVERIFY(ui.show("PostDetails", { { "post", postWith("<p>Metin</p>", img("slow")) } }));
+        QTRY_VERIFY(targets().contains("/img/slow.png"));
+        auto* header = findItem(ui.window, "headerImage");
+        QVERIFY(findItem(header, "placeholder")->isVisible());
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-post-placeholder"));
+        backend->release();
+        QTRY_VERIFY(header->property("loaded").toBool());
+        QVERIFY(!findItem(header, "placeholder")->isVisible());
+    }
+
+    // Sources that are not http(s) are never requested or read: the recording server sees only
+    // the remote picture, and a local picture changes nothing in the layout.
+    void hostileContentLoadsNothingLocal()
+    {
+        QTemporaryDir dir;
+        QImage big(300, 900, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        QVERIFY(big.save(dir.filePath("big.png")));
+        const QString local = QUrl::fromLocalFile(dir.filePath("big.png")).toString();
+
+        ViewHarness ui(settings());
+        const QString hostile = "<p>Metin</p>"
+                                "<img src=\""
+            + local
+            + "\">"
+              "<img src=\"file:///etc/passwd\"><img src=\"qrc:/assets/splashlogo.png\">"
+              "<img src=\"../../img/relative.png\"><img src=\"//127.0.0.1:"
+            + QString::number(backend->port())
+            + "/img/protocol-relative.png\">"
+              "<table background=\""
+            + local
+            + "\"><tr><td>x</td></tr></table>"
+              "<div style=\"background-image:url("
+            + local
+            + ")\">y</div>"
+              "<script>var i = '<img src="
+            + local
+            + ">';</script>"
+              "<link rel=\"stylesheet\" href=\""
+            + local
+            + "\">"
+              "<a href=\"file:///etc/passwd\">bağlantı</a>";
+        const QString plain = "<p>Metin</p><table><tr><td>x</td></tr></table><div>y</div><a>bağlantı</a>";
+
+        QVERIFY(
+            ui.show("PostDetails", { { "post", postWith(plain + "<img src=\"" + img("inline-plain") + "\">", "") } }));
+        QTRY_VERIFY(targets().contains("/img/inline-plain.png"));
+        QTRY_VERIFY(findItem(ui.window, "postContent")->property("contentHeight").toReal() > 200); // picture in
+        const qreal plainHeight = findItem(ui.window, "postContent")->property("contentHeight").toReal();
+        ui.app.navigator()->back();
+        QTRY_COMPARE(ui.depth(), 1);
+
+        QVERIFY(ui.show("PostDetails", { { "post", postWith(hostile + "<img src=\"" + img("inline2") + "\">", "") } }));
+        auto* body = findItem(ui.window, "postContent");
+        QTRY_VERIFY(targets().contains("/img/inline2.png"));
+        // Once the remote picture is in, the layout is that of the text without the hostile parts.
+        QTRY_COMPARE(body->property("contentHeight").toReal(), plainHeight);
+        QVERIFY(settle(ui.window));
+        QCOMPARE(body->property("contentHeight").toReal(), plainHeight);
+        for (const QByteArray& t : targets())
+            QVERIFY2(t.startsWith("/img/inline"), t.constData());
+        QVERIFY(!body->property("text").toString().contains("file:"));
+        QVERIFY(!body->property("text").toString().contains("qrc:"));
+    }
+};
+
+QTEST_MAIN(TestNewsViews)
+#include "tst_news_views.moc"
