@@ -50,6 +50,7 @@ DevServer::DevServer(const QString& seedDir)
     : m_seedDir(seedDir)
 {
     addAccountEndpoints();
+    addAdEndpoints();
 }
 
 boost::json::value DevServer::readSeed(const QString& seedDir, const QString& file)

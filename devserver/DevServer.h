@@ -51,11 +51,20 @@ public:
 
     static boost::json::value readSeed(const QString& seedDir, const QString& file);
 
+    // The ads board: every ad as its 27-key record, newest first; owners' contact records by user id;
+    // the interest notifications received. Posted ads are approved after adApprovalSeconds.
+    QList<boost::json::object> ads;
+    QHash<QString, boost::json::object> adOwners;
+    QList<boost::json::object> notifications;
+    int adApprovalSeconds = 8;
+
 private:
     void addAccountEndpoints();
+    void addAdEndpoints();
 
     QString m_seedDir;
     QHttpServer m_server;
+    int m_lastAdId = 0;
 };
 
 // Small JSON helpers for handlers.

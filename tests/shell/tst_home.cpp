@@ -74,8 +74,8 @@ private Q_SLOTS:
                                    << "Araclarım";
         QTest::newRow("Ajandam") << 4 << "PlaceholderPage"
                                  << "Ajandam";
-        QTest::newRow("İlanlarim") << 5 << "PlaceholderPage"
-                                   << "İlanlarim";
+        QTest::newRow("İlanlarim") << 5 << "IlanlarimListPage"
+                                   << "";
         QTest::newRow("Haber/Duyuru") << 6 << "PlaceholderPage"
                                       << "Haber/Duyuru";
         QTest::newRow("Hakkında") << 7 << "About"
