@@ -2,11 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QUuid>
+
+#include <charconv>
 
 namespace dev {
 
@@ -37,6 +40,64 @@ boost::json::object message(const char* key, const QString& text)
     return o;
 }
 
+std::string serialize(const boost::json::value& v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::double_: {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.get_double());
+        std::string s(buf, r.ptr);
+        if (s.find_first_of(".eEn") == std::string::npos)
+            s += ".0";
+        return s;
+    }
+    case boost::json::kind::array: {
+        std::string s = "[";
+        for (const auto& e : v.get_array()) {
+            if (s.size() > 1)
+                s += ',';
+            s += dev::serialize(e);
+        }
+        return s + ']';
+    }
+    case boost::json::kind::object: {
+        std::string s = "{";
+        for (const auto& kv : v.get_object()) {
+            if (s.size() > 1)
+                s += ',';
+            s += boost::json::serialize(boost::json::value(kv.key())) + ':' + dev::serialize(kv.value());
+        }
+        return s + '}';
+    }
+    default:
+        return boost::json::serialize(v);
+    }
+}
+
+QString requestForm(const QString& name)
+{
+    QString s = name.toUpper();
+    const std::pair<char16_t, char16_t> folds[] = {
+        { u'Ş', u'S' },
+        { u'Ğ', u'G' },
+        { u'Ç', u'C' },
+        { u'İ', u'I' },
+        { u'Ö', u'O' },
+        { u'Ü', u'U' },
+    };
+    for (const auto& [from, to] : folds)
+        s.replace(QChar(from), QChar(to));
+    return s;
+}
+
+QDate queryDate(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return {};
+    return QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+}
+
 } // namespace dev
 
 bool Account::checkPassword(const QString& password) const { return hash(salt, password) == passwordHash; }
@@ -51,6 +112,18 @@ DevServer::DevServer(const QString& seedDir)
 {
     addAccountEndpoints();
     addAdEndpoints();
+    const boost::json::value location = readSeed(QFileInfo(QStringLiteral(KALVENA_LOCATION_ASSET)).path(),
+        QFileInfo(QStringLiteral(KALVENA_LOCATION_ASSET)).fileName());
+    for (const auto& p : location.as_array()) {
+        Province province { dev::text(p.as_object(), "il_adi"), dev::text(p.as_object(), "plaka_kodu"), {} };
+        if (const auto* districts = p.as_object().if_contains("ilceler"); districts && districts->is_array())
+            for (const auto& d : districts->get_array())
+                province.districts << dev::text(d.as_object(), "ilce_adi");
+        provinces.append(province);
+    }
+    addFuelEndpoints();
+    addTenderEndpoints();
+    addAgendaEndpoints();
 }
 
 boost::json::value DevServer::readSeed(const QString& seedDir, const QString& file)
@@ -76,9 +149,10 @@ void DevServer::endpoint(const QString& name, Handler handler)
             const QByteArray bytes = request.body();
             const boost::json::value body = boost::json::parse(
                 boost::json::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ec);
-            Reply reply = (ec || !body.is_object()) ? Reply { 400, dev::message("mesaj", QStringLiteral("Geçersiz istek")) }
-                                                   : handler(body.get_object());
-            const std::string out = boost::json::serialize(reply.body);
+            Reply reply = (ec || !body.is_object())
+                ? Reply { 400, dev::message("mesaj", QStringLiteral("Geçersiz istek")) }
+                : handler(body.get_object());
+            const std::string out = dev::serialize(reply.body);
             return QHttpServerResponse(QByteArrayLiteral("application/json; charset=utf-8"),
                 QByteArray(out.data(), static_cast<qsizetype>(out.size())),
                 static_cast<QHttpServerResponse::StatusCode>(reply.status));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QHttpServer>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <boost/json.hpp>
 
 #include <functional>
@@ -58,8 +60,23 @@ public:
     QList<boost::json::object> notifications;
     int adApprovalSeconds = 8;
 
+    // Provinces and districts of the app's location data set, in file order.
+    struct Province {
+        QString name;
+        QString plate;
+        QStringList districts;
+    };
+    QList<Province> provinces;
+    // Tenders (generated at start) and the agenda entries of every user.
+    QList<boost::json::object> tenders;
+    QList<boost::json::object> agenda;
+    int nextAgendaId = 1;
+
 private:
     void addAccountEndpoints();
+    void addFuelEndpoints();
+    void addTenderEndpoints();
+    void addAgendaEndpoints();
     void addAdEndpoints();
 
     QString m_seedDir;
@@ -73,4 +90,10 @@ QString text(const boost::json::object& o, const char* key); // empty for missin
 bool isText(const boost::json::object& o, const char* key);
 boost::json::string str(const QString& s);
 boost::json::object message(const char* key, const QString& text);
+// Compact JSON, with every double in a form that keeps its fraction (7.0, 47.35).
+std::string serialize(const boost::json::value& v);
+// How the app sends place names: upper case, Ş Ğ Ç İ Ö Ü as S G C I O U.
+QString requestForm(const QString& name);
+// A query date as the app sends it (2021-3-5); invalid for anything else.
+QDate queryDate(const QString& text);
 } // namespace dev

@@ -25,6 +25,16 @@ Rectangle {
         spacing: 6
 
         Item { width: 52; height: 40 } // beside the back arrow
+        Button {
+            objectName: "provinceButton"
+            height: 44
+            text: header.board.secim.ilYazisi
+            font.capitalization: Font.MixedCase
+            Material.background: header.board.secim.ilSecildi ? Material.color(Material.Indigo, Material.Shade300)
+                                                               : "#9E9E9E"
+            Material.foreground: "white"
+            onClicked: header.board.secim._ilSecmeSayfasinaGit()
+        }
         SegmentedToggle {
             objectName: "boardCategories"
             width: flow.width

@@ -66,6 +66,8 @@ Page {
                 spacing: 10
                 readonly property real half: (width - spacing) / 2
 
+                PlaceButtons { width: flow.width; secim: form.secim }
+
                 FormField {
                     objectName: "mahalleField"
                     width: flow.width

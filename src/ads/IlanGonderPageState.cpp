@@ -5,6 +5,7 @@
 #include "app/Navigator.h"
 #include "app/Screens.h"
 #include "components/text_forms.h"
+#include "fuel/TarihAraligi.h"
 
 #include <QTimer>
 
@@ -16,6 +17,40 @@ IlanGonderPageState::IlanGonderPageState(const Services& services, QObject* pare
     m_yeniIlan.basTarih = QStringLiteral("Tarih Aralığı Secin");
     m_yeniIlan.basSaat = QStringLiteral("Gidiş");
     m_yeniIlan.bitSaat = QStringLiteral("Donüs");
+    IlIlceSecimi::Yapilandirma y;
+    y.ilYazisi = QStringLiteral("İl Seciniz");
+    y.ilceYazisi = QStringLiteral("İlçe Seciniz");
+    y.ilceVar = true;
+    y.ilDegeri = [this](const std::optional<QString>& v) { m_yeniIlan.Iladib = v; };
+    y.ilceDegeri = [this](const std::optional<QString>& v) { m_yeniIlan.ilceadib = v; };
+    m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
+    m_secim->_illeriGetir();
+}
+
+void IlanGonderPageState::tarihSec()
+{
+    // The same bounds as the fuel and tender queries, so that the coming school year can be chosen.
+    TarihAraligi::sec(m_services.navigator, this, bugun(), [this](const QString& bas, const QString& bit) {
+        m_yeniIlan.basTarih = bas;
+        m_yeniIlan.bitTarih = bit;
+        Q_EMIT changed();
+    });
+}
+
+void IlanGonderPageState::gidisSec()
+{
+    m_services.navigator->pickTime(QTime::currentTime(), this).then(this, [this](const std::optional<QTime>& t) {
+        if (t)
+            setGidis(*t);
+    });
+}
+
+void IlanGonderPageState::donusSec()
+{
+    m_services.navigator->pickTime(QTime::currentTime(), this).then(this, [this](const std::optional<QTime>& t) {
+        if (t)
+            setDonus(*t);
+    });
 }
 
 QStringList IlanGonderPageState::kategoriler()

@@ -2,6 +2,11 @@
 
 #include "ads/Ilanlar.h"
 #include "app/Services.h"
+#include "location/IlIlceSecimi.h"
+
+#include <QDate>
+
+#include <functional>
 
 #include <QObject>
 #include <QQmlEngine>
@@ -11,6 +16,7 @@
 class IlanGonderPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
     Q_PROPERTY(int kategoriIndex READ kategoriIndex WRITE setKategoriIndex NOTIFY changed)
     Q_PROPERTY(QStringList kategoriler READ kategoriler CONSTANT)
     Q_PROPERTY(QString tarihYazisi READ tarihYazisi NOTIFY changed)
@@ -36,6 +42,9 @@ public:
     IlanGonderPageState(const Services& services, QObject* parent);
 
     const IlanlarResponse& yeniIlan() const { return m_yeniIlan; }
+    IlIlceSecimi* secim() const { return m_secim; }
+    // Today, for the date-range picker's start range and last day; tests fix it.
+    std::function<QDate()> bugun = [] { return QDate::currentDate(); };
 
     int kategoriIndex() const { return m_kategoriIndex; }
     void setKategoriIndex(int i);
@@ -64,6 +73,11 @@ public:
     void setGidis(const QTime& t);
     void setDonus(const QTime& t);
 
+    // The date-range picker (start range: the last seven days) and the two time pickers.
+    Q_INVOKABLE void tarihSec();
+    Q_INVOKABLE void gidisSec();
+    Q_INVOKABLE void donusSec();
+
     // Validates the three required fields (messages only now) and sends.
     Q_INVOKABLE void gonder();
     Q_INVOKABLE void back();
@@ -74,6 +88,7 @@ Q_SIGNALS:
 private:
     Services m_services;
     IlanlarResponse m_yeniIlan;
+    IlIlceSecimi* m_secim;
     int m_kategoriIndex = 0;
     QString m_mahalleHata;
     QString m_baslikHata;

@@ -11,6 +11,12 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
     , m_services(services)
     , m_ilanlar(new PagedListModel(this))
 {
+    // A chosen province takes effect with the next restart of the list.
+    IlIlceSecimi::Yapilandirma y;
+    y.ilYazisi = QStringLiteral("Tüm İller");
+    y.ilDegeri = [this](const std::optional<QString>& v) { m_sorgu.Iladib = v; };
+    m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
+    m_secim->_illeriGetir();
     m_ilanlar->setFetch([this](int page) { return sayfaGetir(page); }, 1);
     connect(m_ilanlar, &PagedListModel::pageLoaded, this, [this](int page) {
         // One page is on its way at a time, so what the list grew by is that page.

@@ -5,6 +5,7 @@
 #include "app/Services.h"
 
 #include "components/PagedListModel.h"
+#include "location/IlIlceSecimi.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -15,6 +16,7 @@ class IlanPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PagedListModel* ilanlar READ ilanlar CONSTANT)
+    Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
     Q_PROPERTY(int sayfaNo READ sayfaNo NOTIFY changed)
     Q_PROPERTY(bool sonSayfaTam READ sonSayfaTam NOTIFY changed)
     Q_PROPERTY(bool istekIzni READ istekIzni NOTIFY changed)
@@ -46,6 +48,7 @@ public:
     ~IlanPageState() override;
 
     PagedListModel* ilanlar() const { return m_ilanlar; }
+    IlIlceSecimi* secim() const { return m_secim; }
     int sayfaNo() const { return m_sayfaNo; }
     bool sonSayfaTam() const { return m_sonSayfaTam; }
     bool istekIzni() const { return m_istekIzni; }
@@ -86,6 +89,7 @@ private:
 
     Services m_services;
     PagedListModel* m_ilanlar;
+    IlIlceSecimi* m_secim;
     IlanlarPost m_sorgu;
     ItemDetails m_itemDetails;
     int m_sayfaNo = 1;

@@ -22,6 +22,7 @@ kalvena_feature(ads
         IlanPage.qml
         BoardHeader.qml
         IlanCard.qml
+        PlaceButtons.qml
     SCREENS ItemDetailsDialogBox IlanlarimListPage IlanGonderPage IlanPage
 )
 

@@ -64,3 +64,35 @@ QFuture<bool> Navigator::confirm(
         return yes.value_or(false);
     });
 }
+
+QFuture<std::optional<DateRange>> Navigator::pickDateRange(
+    const DateRange& initial, const QDate& first, const QDate& last, QObject* owner)
+{
+    CalendarSetup setup;
+    setup.range = true;
+    setup.initial = initial;
+    setup.first = first;
+    setup.last = last;
+    return ask<DateRange>(
+        Screens::DateRangePickerDialog, { { QStringLiteral("setup"), QVariant::fromValue(setup) } }, owner);
+}
+
+QFuture<std::optional<QDate>> Navigator::pickDate(const DatePickerOptions& options, QObject* owner)
+{
+    CalendarSetup setup;
+    setup.initial = { options.initial, options.initial };
+    setup.first = options.first;
+    setup.last = options.last;
+    setup.selectable = options.selectable;
+    setup.helpText = options.helpText;
+    setup.cancelText = options.cancelText;
+    setup.confirmText = options.confirmText;
+    return ask<QDate>(Screens::DatePickerDialog, { { QStringLiteral("setup"), QVariant::fromValue(setup) } }, owner);
+}
+
+QFuture<std::optional<QTime>> Navigator::pickTime(const QTime& initial, QObject* owner)
+{
+    // Minutes of the day rather than a QTime: JS would turn a QTime into a Date with a time zone.
+    const int minutes = initial.isValid() ? initial.hour() * 60 + initial.minute() : -1;
+    return ask<QTime>(Screens::TimePickerDialog, { { QStringLiteral("initialMinutes"), minutes } }, owner);
+}

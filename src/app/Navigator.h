@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include "app/ModalRequest.h"
+#include "components/pickers.h"
 
 #include <optional>
 
@@ -62,6 +63,13 @@ public:
     // and for dismissing the dialog.
     QFuture<bool> confirm(const QString& title, const QString& question, const QString& noText, const QString& yesText,
         QObject* owner = nullptr);
+
+    // The platform pickers. Each completes with no result when cancelled, dismissed or abandoned.
+    // A range comes back with first <= last, both within [first, last] of the call.
+    QFuture<std::optional<DateRange>> pickDateRange(
+        const DateRange& initial, const QDate& first, const QDate& last, QObject* owner);
+    QFuture<std::optional<QDate>> pickDate(const DatePickerOptions& options, QObject* owner);
+    QFuture<std::optional<QTime>> pickTime(const QTime& initial, QObject* owner); // 24-hour
 
     // The QML file of a registered screen; empty (with a warning) for an unknown name.
     Q_INVOKABLE static QUrl screenUrl(const QString& screen);

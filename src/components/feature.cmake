@@ -3,11 +3,20 @@ kalvena_feature(components
     SOURCES
         text_forms.cpp text_forms.h
         PagedListModel.cpp PagedListModel.h
+        pickers.h
+        CalendarState.cpp CalendarState.h
+        TimePickerState.cpp TimePickerState.h
     QML
+        CalendarDay.qml
+        CalendarDialog.qml
+        DatePickerDialog.qml
+        DateRangePickerDialog.qml
+        TimePickerDialog.qml
+        TimeWheel.qml
         CircleImage.qml
         ConfirmDialog.qml
         CustomDialogBox.qml
         IconButton.qml
         ProgressHUD.qml
-    SCREENS ConfirmDialog
+    SCREENS ConfirmDialog DatePickerDialog DateRangePickerDialog TimePickerDialog
 )

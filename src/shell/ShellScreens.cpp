@@ -18,13 +18,13 @@ Screen screenFor(Target target)
     case Target::Dashboard:
         return { Screens::HomePage, {} };
     case Target::Tenders:
-        return placeholder(QStringLiteral("İhaleler"));
+        return { Screens::IhalelerPage, {} };
     case Target::FuelPrices:
-        return placeholder(QStringLiteral("Akaryakıt"));
+        return { Screens::AkaryakitPage, {} };
     case Target::Vehicles:
         return placeholder(QStringLiteral("Araclarım"));
     case Target::Agenda:
-        return placeholder(QStringLiteral("Ajandam"));
+        return { Screens::AjandamListPage, {} };
     case Target::MyAds:
         return { Screens::IlanlarimListPage, {} };
     case Target::News:

@@ -8,6 +8,7 @@
 #include "app/MessageBar.h"
 #include "app/ModalRequest.h"
 #include "app/Navigator.h"
+#include "components/pickers.h"
 #include "session/Utils.h"
 #include "support/fake_backend.h"
 
@@ -25,6 +26,7 @@ class TestAdsStates : public QObject {
     QStringList replacedBy; // screens put in place of the history
     QList<QVariant> confirmAnswers; // answers for the next yes/no questions, in order
     QStringList questions;
+    QList<QVariantMap> asked; // properties of every modal asked for
 
     Services services() const { return app->services(); }
 
@@ -45,6 +47,7 @@ private Q_SLOTS:
             });
         connect(app->navigator(), &Navigator::modalRequested, this, [this](ModalRequest* r) {
             questions << r->properties().value("question").toString();
+            asked << r->properties();
             if (confirmAnswers.isEmpty())
                 r->dismiss();
             else
@@ -57,6 +60,7 @@ private Q_SLOTS:
         messages.clear();
         replacedBy.clear();
         questions.clear();
+        asked.clear();
         confirmAnswers.clear();
         Utils::_parent = Parent { "7", "Mehmet", "Yıldırım", "tok-7", {}, "demo", "5324443322", "demo@example.com" };
     }
@@ -252,6 +256,39 @@ private Q_SLOTS:
         const QByteArray body = backend.requests.value(0).body;
         QVERIFY(body.contains(R"("KategoriID":"4")"));
         QVERIFY(body.contains(R"("bas":"2021-12-28","bit":"2022-1-1","ucret":"","basSaat":"9:5","bitSaat":"17:30")"));
+    }
+
+    void postPickersAndPlace()
+    {
+        backend.answer(200, "0");
+        IlanGonderPageState form(services(), nullptr);
+        form.bugun = [] { return QDate(2026, 12, 15); };
+        QTRY_VERIFY(form.secim()->illerHazir());
+        confirmAnswers << int(form.secim()->ilIsimleri().indexOf("İzmir"));
+        form.secim()->_ilSecmeSayfasinaGit();
+        QTRY_VERIFY(form.secim()->ilSecildi());
+        QCOMPARE(form.secim()->ilYazisi(), QStringLiteral("İzmir"));
+
+        confirmAnswers << QVariant::fromValue(DateRange { QDate(2021, 12, 28), QDate(2022, 1, 1) });
+        form.tarihSec();
+        QTRY_COMPARE(form.tarihYazisi(), QStringLiteral("2021-12-28"));
+        const auto setup = asked.last().value("setup").value<CalendarSetup>();
+        QCOMPARE(setup.first, QDate(2015, 1, 1));
+        QCOMPARE(setup.last, QDate(2027, 12, 31)); // the coming school year can be chosen
+        QCOMPARE(setup.initial, (DateRange { QDate(2026, 12, 8), QDate(2026, 12, 15) }));
+
+        confirmAnswers << QVariant::fromValue(QTime(9, 5));
+        form.gidisSec();
+        QTRY_COMPARE(form.gidisYazisi(), QStringLiteral("9:5"));
+        form.donusSec(); // dismissed: nothing changes
+        QTRY_COMPARE(asked.size(), 4);
+        form.setMahalle("Alsancak");
+        form.setBaslik("y");
+        form.setMesaj("z");
+        form.gonder();
+        QVERIFY(idle([&] { return form.busy(); }));
+        QVERIFY(backend.requests.value(0).body.contains(
+            R"("il":"IZMIR","ilce":null,"mahalle":"Alsancak","bas":"2021-12-28","bit":"2022-1-1","ucret":null,"basSaat":"9:5","bitSaat":"Donüs")"));
     }
 
     void postSuccessHandsOverToTheShell()

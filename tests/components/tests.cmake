@@ -1,3 +1,4 @@
 kalvena_test(tst_text_forms components/tst_text_forms.cpp)
 kalvena_test(tst_custom_dialog_box components/tst_custom_dialog_box.cpp)
 kalvena_test(tst_paged_list_model components/tst_paged_list_model.cpp)
+kalvena_test(tst_pickers components/tst_pickers.cpp)

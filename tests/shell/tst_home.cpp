@@ -66,14 +66,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("placeholderTitle");
         QTest::newRow("Anasayfa") << 0 << "HomePage"
                                   << "";
-        QTest::newRow("İhaleler") << 1 << "PlaceholderPage"
-                                  << "İhaleler";
-        QTest::newRow("Akaryakıt") << 2 << "PlaceholderPage"
-                                   << "Akaryakıt";
+        QTest::newRow("İhaleler") << 1 << "IhalelerPage"
+                                  << "";
+        QTest::newRow("Akaryakıt") << 2 << "AkaryakitPage"
+                                   << "";
         QTest::newRow("Araclarım") << 3 << "PlaceholderPage"
                                    << "Araclarım";
-        QTest::newRow("Ajandam") << 4 << "PlaceholderPage"
-                                 << "Ajandam";
+        QTest::newRow("Ajandam") << 4 << "AjandamListPage"
+                                 << "";
         QTest::newRow("İlanlarim") << 5 << "IlanlarimListPage"
                                    << "";
         QTest::newRow("Haber/Duyuru") << 6 << "PlaceholderPage"
@@ -149,12 +149,10 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 0);
         QCOMPARE(body(ui), about.data());
 
-        // A not yet built page: empty, named by the shell's title bar only.
+        // A page named by the shell's title bar only.
         shell->_onSelectItem(4);
         QCOMPARE(text(ui, "shellTitle"), QStringLiteral("Ajandam"));
-        QCOMPARE(body(ui)->objectName(), QStringLiteral("placeholderPage"));
-        QCOMPARE(body(ui)->property("title").toString(), QStringLiteral("Ajandam"));
-        QCOMPARE(ui.find("placeholderTitle")->isVisible(), false);
+        QCOMPARE(body(ui)->objectName(), QStringLiteral("ajandamListPage"));
 
         // Back to "Anasayfa": a new dashboard.
         shell->_onSelectItem(0);

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// The user's agenda: fetched whenever the page is built.
+Page {
+    id: page
+    objectName: "ajandamListPage"
+    background: Rectangle { color: "white" }
+
+    AjandamListPageState { id: agenda }
+    Component.onCompleted: agenda.fetchAjandamList()
+
+    BusyIndicator {
+        objectName: "ajandaYukleniyor"
+        anchors.centerIn: parent
+        running: agenda.yukleniyor
+        visible: running
+    }
+
+    Pane {
+        objectName: "ajandaHata"
+        visible: !agenda.yukleniyor && agenda.hata !== ""
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        Material.elevation: 2
+        Material.background: "white"
+        ColumnLayout {
+            width: parent.width
+            Label {
+                objectName: "ajandaHataText"
+                Layout.fillWidth: true
+                text: agenda.hata
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Material.color(Material.Red)
+                font.pixelSize: 16
+            }
+            Button {
+                objectName: "yenidenDene"
+                Layout.alignment: Qt.AlignRight
+                text: "Yeniden Dene"
+                font.capitalization: Font.MixedCase
+                onClicked: agenda.fetchAjandamList()
+            }
+        }
+    }
+
+    NoRecordsCard {
+        objectName: "ajandaYok"
+        visible: !agenda.yukleniyor && agenda.bos
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        text: "Ajanda Kaydı Bulunmamaktadır"
+    }
+
+    ListView {
+        objectName: "ajandaList"
+        anchors.fill: parent
+        anchors.margins: 8
+        visible: !agenda.yukleniyor && agenda.kartlar.length > 0
+        clip: true
+        spacing: 8
+        model: agenda.kartlar
+        ScrollBar.vertical: ScrollBar {}
+        delegate: AjandamListTileCard {
+            required property var modelData
+            required property int index
+            objectName: "ajandaKarti-" + index
+            width: ListView.view.width
+            height: implicitHeight
+            kart: modelData
+            onAciklamaIstendi: {
+                description.description = agenda.aciklama(index)
+                description.open()
+            }
+            onSilIstendi: agenda.sil(index)
+        }
+    }
+
+    CustomDialogBox {
+        id: description
+        parent: Overlay.overlay
+        title: "Acıklama"
+        buttonText: "Çıkış"
+    }
+}

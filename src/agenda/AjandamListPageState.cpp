@@ -1,0 +1,100 @@
+#include "agenda/AjandamListPageState.h"
+
+#include "agenda/AjandamService.h"
+#include "app/MessageBar.h"
+#include "app/Navigator.h"
+#include "app/Screens.h"
+#include "network/api_errors.h"
+#include "session/Utils.h"
+
+AjandamListPageState::AjandamListPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_parent(Utils::_parent)
+{
+}
+
+QString AjandamListPageState::gunYazisi(const std::optional<qint64>& gun)
+{
+    const QString sayi = gun ? QString::number(*gun) : QStringLiteral("?");
+    return sayi + QStringLiteral(" Gün\n   Kaldı");
+}
+
+QVariantList AjandamListPageState::kartlar() const
+{
+    const QDateTime now = simdi();
+    QVariantList cards;
+    for (const Ajandam& a : m_kayitlar) {
+        // An absent start counts like an empty one: from now, 0 days.
+        const auto gun = GeriSayim::kalanGun(a.start.value_or(QString()), now);
+        cards.append(QVariantMap {
+            { QStringLiteral("baslik"), a.baslik.value_or(QString()) },
+            { QStringLiteral("end"), a.end.value_or(QString()) },
+            { QStringLiteral("gun"), gunYazisi(gun) },
+            { QStringLiteral("kirmizi"), gun && *gun < 0 },
+        });
+    }
+    return cards;
+}
+
+void AjandamListPageState::fetchAjandamList()
+{
+    const int nesil = ++m_nesil;
+    m_yukleniyor = true;
+    m_hata.clear();
+    Q_EMIT changed();
+    AjandamService(m_services.api)
+        .fetchAjandamList(m_parent.userId.value_or(QString()), m_parent.token.value_or(QString()))
+        .then(this,
+            [this, nesil](const QList<Ajandam>& list) {
+                if (nesil != m_nesil)
+                    return;
+                m_kayitlar = list;
+                m_getirildi = true;
+                m_yukleniyor = false;
+                Q_EMIT changed();
+            })
+        .onFailed(this, [this, nesil](const std::exception& e) {
+            if (nesil != m_nesil)
+                return;
+            // Nothing is in flight any more: end the indicator, keep what was shown.
+            m_yukleniyor = false;
+            if (m_kayitlar.isEmpty())
+                m_hata = QStringLiteral("Ajanda kayıtları getirilemedi: ") + errorMessage(e);
+            Q_EMIT changed();
+            m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+        });
+}
+
+QString AjandamListPageState::aciklama(int index) const
+{
+    if (index < 0 || index >= m_kayitlar.size())
+        return {};
+    return m_kayitlar[index].aciklama.value_or(QString());
+}
+
+void AjandamListPageState::sil(int index)
+{
+    if (index < 0 || index >= m_kayitlar.size())
+        return;
+    const std::optional<QString> id = m_kayitlar[index].id;
+    m_services.navigator
+        ->confirm(QStringLiteral("Onayla"), QStringLiteral("Bu ajanda kaydını silmek istiyor musunuz?"),
+            QStringLiteral("Hayır"), QStringLiteral("Evet"), this)
+        .then(this, [this, id](bool evet) {
+            if (!evet)
+                return;
+            AjandamService(m_services.api)
+                .ajandaSil(id)
+                .then(this,
+                    [this](const boost::json::value& result) {
+                        const bool silindi = (result.is_int64() && result.get_int64() == 1)
+                            || (result.is_uint64() && result.get_uint64() == 1)
+                            || (result.is_double() && result.get_double() == 1.0);
+                        // A fresh shell on its dashboard, in place of the whole history.
+                        if (silindi)
+                            m_services.navigator->replaceAll(Screens::Home, Navigator::Fade);
+                    })
+                .onFailed(this, [](const std::exception&) {});
+        });
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "agenda/Ajandam.h"
+#include "app/Services.h"
+#include "session/Parent.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+
+#include <functional>
+
+// The agenda page: fetches the current user's entries whenever the page is built, shows them
+// as cards with their day countdown, and deletes an entry after asking.
+class AjandamListPageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(bool bos READ bos NOTIFY changed) // fetched, and no entries
+    Q_PROPERTY(QString hata READ hata NOTIFY changed) // why the last fetch failed, while nothing is shown
+    // One map per entry, in the texts its card shows: baslik, end, gun, kirmizi.
+    Q_PROPERTY(QVariantList kartlar READ kartlar NOTIFY changed)
+public:
+    explicit AjandamListPageState(QObject* parent = nullptr)
+        : AjandamListPageState(Services::ofApp(), parent)
+    {
+    }
+    AjandamListPageState(const Services& services, QObject* parent);
+
+    bool yukleniyor() const { return m_yukleniyor; }
+    bool bos() const { return m_getirildi && m_kayitlar.isEmpty(); }
+    QString hata() const { return m_hata; }
+    QVariantList kartlar() const;
+    const QList<Ajandam>& kayitlar() const { return m_kayitlar; }
+
+    // The present moment, read each time a card is drawn; tests fix it.
+    std::function<QDateTime()> simdi = [] { return QDateTime::currentDateTime(); };
+
+    // Fetches the list; the page calls it whenever it is built, and "Yeniden Dene" again.
+    Q_INVOKABLE void fetchAjandamList();
+    // The description for the detail dialog.
+    Q_INVOKABLE QString aciklama(int index) const;
+    // Asks "Onayla"; on "Evet" deletes the entry, and on success shows a fresh shell in place of
+    // the whole history.
+    Q_INVOKABLE void sil(int index);
+
+    // The countdown text of a card ("1 Gün\n   Kaldı") and whether it is drawn red.
+    static QString gunYazisi(const std::optional<qint64>& gun);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Services m_services;
+    Parent m_parent;
+    QList<Ajandam> m_kayitlar;
+    bool m_getirildi = false;
+    bool m_yukleniyor = false;
+    QString m_hata;
+    int m_nesil = 0; // the answer of an older fetch is dropped
+};

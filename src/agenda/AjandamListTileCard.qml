@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// One agenda entry: heading and end in orange, the description and delete buttons, and the
+// days left until its start (red once past).
+Rectangle {
+    id: card
+    property var kart: ({})
+    signal aciklamaIstendi()
+    signal silIstendi()
+
+    readonly property color orange: "#FFAB40" // orange accent
+    color: "black"
+    radius: 12
+    implicitHeight: Math.max(info.implicitHeight, countdown.implicitHeight) + 24
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        ColumnLayout {
+            id: info
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                objectName: "ajandaBaslik"
+                Layout.fillWidth: true
+                text: card.kart.baslik
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: card.orange
+                font.pixelSize: 20
+            }
+            Label {
+                objectName: "ajandaEnd"
+                Layout.fillWidth: true
+                text: card.kart.end
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: card.orange
+                font.pixelSize: 20
+            }
+            Row {
+                IconButton {
+                    objectName: "ajandaAciklama"
+                    iconName: "article"
+                    iconColor: card.orange
+                    onClicked: card.aciklamaIstendi()
+                }
+                IconButton {
+                    objectName: "ajandaSil"
+                    iconName: "delete"
+                    iconColor: card.orange
+                    onClicked: card.silIstendi()
+                }
+            }
+        }
+
+        Rectangle {
+            id: countdown
+            objectName: "ajandaGeriSayim"
+            readonly property bool kirmizi: card.kart.kirmizi === true
+            Layout.preferredWidth: 96
+            implicitHeight: countdownColumn.implicitHeight + 16
+            radius: 8
+            color: kirmizi ? Material.color(Material.Red) : card.orange
+            Column {
+                id: countdownColumn
+                anchors.centerIn: parent
+                spacing: 2
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Tarihe"
+                    color: "white"
+                    font.pixelSize: 14
+                }
+                Label {
+                    objectName: "ajandaGun"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: card.kart.gun
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+            }
+        }
+    }
+}

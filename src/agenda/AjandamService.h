@@ -1,0 +1,30 @@
+#pragma once
+
+#include "agenda/Ajandam.h"
+
+#include <QFuture>
+#include <QList>
+
+class MobileApi;
+
+// The agenda endpoints. The two writes answer the decoded body unchanged (1 means done).
+class AjandamService {
+public:
+    explicit AjandamService(MobileApi* api)
+        : m_api(api)
+    {
+    }
+
+    // 200: the entries, decoded off the UI thread; 404: "Not found"; others: "Cannot get Servis".
+    QFuture<QList<Ajandam>> fetchAjandamList(const QString& userId, const QString& token) const;
+    // Tracks a tender for the current user: its name travels as "bag", its link as "links".
+    // Non-200: "Kayıt yapılamadı???".
+    QFuture<boost::json::value> ajandaadd(const std::optional<QString>& name, const std::optional<QString>& no,
+        const std::optional<QString>& tar, const std::optional<QString>& aciklama,
+        const std::optional<QString>& link) const;
+    // Non-200: "Kayıt yapılamadı???".
+    QFuture<boost::json::value> ajandaSil(const std::optional<QString>& id) const;
+
+private:
+    MobileApi* m_api;
+};

@@ -1,0 +1,11 @@
+# The user's agenda of tracked tenders, counted down in days.
+kalvena_feature(agenda
+    SOURCES
+        Ajandam.cpp Ajandam.h
+        AjandamService.cpp AjandamService.h
+        AjandamListPageState.cpp AjandamListPageState.h
+    QML
+        AjandamListPage.qml
+        AjandamListTileCard.qml
+    SCREENS AjandamListPage
+)

@@ -1,0 +1,6 @@
+import Kalvena
+
+// The date picker (Navigator.pickDate).
+CalendarDialog {
+    objectName: "datePicker"
+}

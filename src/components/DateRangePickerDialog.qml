@@ -1,0 +1,6 @@
+import Kalvena
+
+// The date-range picker (Navigator.pickDateRange).
+CalendarDialog {
+    objectName: "dateRangePicker"
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// Fuel prices of a province and district over a date range.
+Page {
+    id: page
+    objectName: "akaryakitPage"
+    background: Rectangle { color: "white" }
+
+    AkaryakitPageState { id: fuel }
+    readonly property color indigo: Material.color(Material.Indigo, Material.Shade200)
+    readonly property color grey: Material.color(Material.Grey)
+    readonly property color deepOrange: Material.color(Material.DeepOrange)
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ControlPanel {
+            Layout.fillWidth: true
+            PanelButton {
+                objectName: "ilButton"
+                text: fuel.secim.ilYazisi
+                fill: fuel.secim.ilSecildi ? page.indigo : page.grey
+                onClicked: fuel.secim._ilSecmeSayfasinaGit()
+            }
+            PanelButton {
+                objectName: "ilceButton"
+                text: fuel.secim.ilceYazisi
+                fill: fuel.secim.ilceSecildi ? page.indigo : page.grey
+                onClicked: fuel.secim._ilceSecmeSayfasinaGit()
+            }
+            PanelButton {
+                objectName: "tarihButton"
+                text: "Tarih Aralığı Sec"
+                fill: page.deepOrange
+                onClicked: fuel.tarihAraligiSec()
+            }
+            PanelButton {
+                objectName: "getirButton"
+                text: fuel.butonYazisi
+                fill: page.deepOrange
+                onClicked: fuel.getir()
+            }
+        }
+
+        ListView {
+            objectName: "fiyatList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: fuel.getirildi && fuel.satirlar.length > 0
+            clip: true
+            model: fuel.satirlar
+            ScrollBar.vertical: ScrollBar {}
+            delegate: FiyatSatiri {
+                required property var modelData
+                required property int index
+                objectName: "fiyatSatiri-" + index
+                width: ListView.view.width
+                satir: modelData
+            }
+        }
+
+        NoRecordsCard {
+            objectName: "fiyatYok"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            Layout.alignment: Qt.AlignTop
+            visible: fuel.getirildi && fuel.satirlar.length === 0
+            text: "Fiyat kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz"
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: !fuel.getirildi || fuel.satirlar.length === 0
+        }
+    }
+}

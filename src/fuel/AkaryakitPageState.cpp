@@ -1,0 +1,73 @@
+#include "fuel/AkaryakitPageState.h"
+
+#include "app/MessageBar.h"
+#include "fuel/AkaryakitService.h"
+#include "fuel/TarihAraligi.h"
+
+AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+{
+    IlIlceSecimi::Yapilandirma y;
+    y.ilYazisi = QStringLiteral("İl Seciniz");
+    y.ilceYazisi = QStringLiteral("İlçe Seciniz");
+    y.ilceVar = true;
+    y.ilDegeri = [this](const std::optional<QString>& v) { m_query.il = v; };
+    y.ilceDegeri = [this](const std::optional<QString>& v) { m_query.ilce = v; };
+    m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
+    m_secim->_illeriGetir();
+}
+
+QVariantList AkaryakitPageState::satirlar() const
+{
+    QVariantList rows;
+    for (const AkaryakitResponse& r : m_fiyatlar) {
+        rows.append(QVariantMap {
+            { QStringLiteral("adi"), Gosterim::veriYok(r.adi) },
+            { QStringLiteral("altBaslik"), QStringLiteral("Baslangic Tarihi: ") + Gosterim::veriYok(r.bas) },
+            { QStringLiteral("kdvsiz"), Gosterim::fiyat(r.kdvsiz) },
+            { QStringLiteral("kdvli"), Gosterim::fiyat(r.kdvli) },
+            { QStringLiteral("bit"), Gosterim::veriYok(r.bit) },
+        });
+    }
+    return rows;
+}
+
+void AkaryakitPageState::tarihAraligiSec()
+{
+    TarihAraligi::sec(m_services.navigator, this, bugun(), [this](const QString& bas, const QString& bit) {
+        m_query.bas = bas;
+        m_query.bit = bit;
+    });
+}
+
+void AkaryakitPageState::getir()
+{
+    if (!m_query.bas || !m_query.bit) {
+        m_services.messageBar->show(QStringLiteral("Tarih aralılığınız Boş Lütfen Tarih Aralığı Seciniz"));
+        return;
+    }
+    m_butonYazisi = QStringLiteral("Veri Bekleniyor...");
+    Q_EMIT changed();
+    akaryakitListesiDoldur();
+}
+
+void AkaryakitPageState::akaryakitListesiDoldur()
+{
+    // Overlapping fetches are allowed: whichever completes last sets the rows.
+    AkaryakitService(m_services.api)
+        .fetchAkaryakitList(m_query)
+        .then(this,
+            [this](const QList<AkaryakitResponse>& rows) {
+                m_fiyatlar = rows;
+                m_getirildi = true;
+                m_butonYazisi = QStringLiteral("Getir");
+                Q_EMIT changed();
+            })
+        .onFailed(this, [this](const std::exception&) {
+            // Nothing is in flight for this fetch any more: stop claiming to wait, keep the rows.
+            m_butonYazisi = QStringLiteral("Getir");
+            Q_EMIT changed();
+            m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+        });
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Services.h"
+#include "fuel/Akaryakit.h"
+#include "location/IlIlceSecimi.h"
+
+#include <QDate>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+// The fuel price screen: province, district and date range into the query, "Getir", and the
+// rows of the last fetch that succeeded.
+class AkaryakitPageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
+    Q_PROPERTY(QString butonYazisi READ butonYazisi NOTIFY changed)
+    Q_PROPERTY(bool getirildi READ getirildi NOTIFY changed)
+    // One map per row, in the texts the row shows: adi, altBaslik, kdvsiz, kdvli, bit.
+    Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY changed)
+public:
+    explicit AkaryakitPageState(QObject* parent = nullptr)
+        : AkaryakitPageState(Services::ofApp(), parent)
+    {
+    }
+    AkaryakitPageState(const Services& services, QObject* parent);
+
+    IlIlceSecimi* secim() const { return m_secim; }
+    QString butonYazisi() const { return m_butonYazisi; }
+    bool getirildi() const { return m_getirildi; }
+    QVariantList satirlar() const;
+    const AkaryakitPost& query() const { return m_query; }
+    const QList<AkaryakitResponse>& fiyatlar() const { return m_fiyatlar; }
+
+    // Today, for the picker's initial range and last day; tests fix it.
+    std::function<QDate()> bugun = [] { return QDate::currentDate(); };
+
+    // "Tarih Aralığı Sec"
+    Q_INVOKABLE void tarihAraligiSec();
+    // "Getir": needs a date range; the province and district may be missing.
+    Q_INVOKABLE void getir();
+    void akaryakitListesiDoldur();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Services m_services;
+    IlIlceSecimi* m_secim;
+    AkaryakitPost m_query;
+    QString m_butonYazisi = QStringLiteral("Getir");
+    bool m_getirildi = false;
+    QList<AkaryakitResponse> m_fiyatlar;
+};

@@ -1,0 +1,15 @@
+# Fuel prices by province, district and date range.
+kalvena_feature(fuel
+    SOURCES
+        Akaryakit.cpp Akaryakit.h
+        AkaryakitService.cpp AkaryakitService.h
+        AkaryakitPageState.cpp AkaryakitPageState.h
+        TarihAraligi.cpp TarihAraligi.h
+    QML
+        AkaryakitPage.qml
+        ControlPanel.qml
+        FiyatSatiri.qml
+        NoRecordsCard.qml
+        PanelButton.qml
+    SCREENS AkaryakitPage
+)

@@ -1,0 +1,6 @@
+import Kalvena
+
+// The province picker: the names in the order given.
+NameListPopup {
+    objectName: "ilSecimiSayfasi"
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// One tender: its name and date; tapping it shows the description, the institution, the link
+// to its page and "Takibe Al".
+BeveledCard {
+    id: card
+    property var satir: ({})
+    property bool expanded: false
+    signal detayIstendi()
+    signal takibeAlindi()
+
+    color: "#FFAB40" // orange accent
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: card.width
+
+        ItemDelegate {
+            objectName: "ihaleBaslik"
+            width: card.width
+            height: Math.max(64, titles.implicitHeight + 20)
+            onClicked: card.expanded = !card.expanded
+            contentItem: Item {
+                Column {
+                    id: titles
+                    anchors.left: parent.left
+                    anchors.right: arrow.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Label {
+                        width: parent.width
+                        text: card.satir.name
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: "white"
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
+                    }
+                    Label {
+                        width: parent.width
+                        text: card.satir.altBaslik
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "#B3FFFFFF"
+                        font.pixelSize: 14
+                    }
+                }
+                Label {
+                    id: arrow
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.expanded ? "expand_less" : "expand_more"
+                    font.family: "Material Icons"
+                    font.pixelSize: 24
+                    color: "white"
+                }
+            }
+        }
+
+        Column {
+            objectName: "ihaleAyrinti"
+            visible: card.expanded
+            width: card.width
+            leftPadding: 16
+            rightPadding: 8
+            bottomPadding: 4
+            spacing: 4
+            Label { text: "Açıklama"; font.bold: true; font.pixelSize: 14 }
+            Label {
+                objectName: "ihaleAciklama"
+                width: parent.width - 24
+                text: card.satir.aciklama
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+            }
+            Label { text: "Kurum"; font.bold: true; font.pixelSize: 14; topPadding: 4 }
+            Label {
+                objectName: "ihaleKurum"
+                width: parent.width - 24
+                text: card.satir.bag
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+            }
+            Item {
+                width: parent.width - 24
+                height: takip.implicitHeight
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Label { text: "Detaylı İncele"; color: "black"; font.pixelSize: 14 }
+                    Label {
+                        objectName: "ihaleDetay"
+                        text: " Detay"
+                        color: "blue"
+                        font.pixelSize: 14
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: card.detayIstendi()
+                        }
+                    }
+                }
+                Button {
+                    id: takip
+                    objectName: "takibeAl"
+                    anchors.right: parent.right
+                    flat: true
+                    text: "Takibe Al"
+                    font.capitalization: Font.MixedCase
+                    onClicked: card.takibeAlindi()
+                }
+            }
+        }
+    }
+}

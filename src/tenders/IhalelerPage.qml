@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// Tenders of a province over a date range, each one trackable in the agenda.
+Page {
+    id: page
+    objectName: "ihalelerPage"
+    background: Rectangle { color: "white" }
+
+    IhalelerPageState { id: tenders }
+    readonly property color orange: Material.color(Material.Orange, Material.ShadeA200)
+    readonly property color grey: Material.color(Material.Grey)
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ControlPanel {
+            Layout.fillWidth: true
+            PanelButton {
+                objectName: "ilButton"
+                text: tenders.secim.ilYazisi
+                fill: tenders.secim.ilSecildi ? page.orange : page.grey
+                onClicked: tenders.secim._ilSecmeSayfasinaGit()
+            }
+            PanelButton {
+                objectName: "hepsiButton"
+                text: "Hepsi"
+                fill: page.grey
+                onClicked: tenders.hepsi()
+            }
+            PanelButton {
+                objectName: "tarihButton"
+                text: "Tarih Aralığı Sec"
+                fill: page.orange
+                onClicked: tenders.tarihAraligiSec()
+            }
+            PanelButton {
+                objectName: "getirButton"
+                text: tenders.butonYazisi
+                fill: page.orange
+                onClicked: tenders.getir()
+            }
+        }
+
+        ListView {
+            objectName: "ihaleList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: tenders.getirildi && tenders.satirlar.length > 0
+            clip: true
+            spacing: 8
+            topMargin: 4
+            bottomMargin: 8
+            model: tenders.satirlar
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Item {
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                height: card.height
+                IhaleKarti {
+                    id: card
+                    objectName: "ihaleKarti-" + index
+                    x: 8
+                    width: parent.width - 16
+                    height: implicitHeight
+                    satir: modelData
+                    onDetayIstendi: tenders.detay(index)
+                    onTakibeAlindi: tenders.takibeAl(index)
+                }
+            }
+        }
+
+        NoRecordsCard {
+            objectName: "ihaleYok"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            Layout.alignment: Qt.AlignTop
+            visible: tenders.getirildi && tenders.satirlar.length === 0
+            text: "İhale kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz"
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: !tenders.getirildi || tenders.satirlar.length === 0
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "tenders/IhalelerPageState.h"
+
+#include "agenda/AjandamService.h"
+#include "app/MessageBar.h"
+#include "app/UrlLauncher.h"
+#include "fuel/Akaryakit.h"
+#include "fuel/TarihAraligi.h"
+#include "tenders/IhalelerService.h"
+
+IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+{
+    IlIlceSecimi::Yapilandirma y;
+    y.ilYazisi = QStringLiteral("İl Seciniz");
+    y.plakaKodu = true;
+    y.ilDegeri = [this](const std::optional<QString>& v) { m_query.il = v; };
+    m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
+    m_secim->_illeriGetir();
+}
+
+QVariantList IhalelerPageState::satirlar() const
+{
+    QVariantList rows;
+    for (const IhaleResponse& r : m_ihaleler) {
+        rows.append(QVariantMap {
+            { QStringLiteral("name"), Gosterim::veriYok(r.name) },
+            { QStringLiteral("altBaslik"), QStringLiteral("İhale Tarihi: ") + Gosterim::veriYok(r.tar) },
+            { QStringLiteral("aciklama"), Gosterim::veriYok(r.aciklama) },
+            { QStringLiteral("bag"), Gosterim::veriYok(r.bag) },
+        });
+    }
+    return rows;
+}
+
+void IhalelerPageState::tarihAraligiSec()
+{
+    TarihAraligi::sec(m_services.navigator, this, bugun(), [this](const QString& bas, const QString& bit) {
+        m_query.bas = bas;
+        m_query.bit = bit;
+    });
+}
+
+void IhalelerPageState::getir()
+{
+    if (!m_query.bas || !m_query.bit) {
+        m_services.messageBar->show(QStringLiteral("Tarih aralılığınız Boş Lütfen Tarih Aralığı Seciniz"));
+        return;
+    }
+    m_butonYazisi = QStringLiteral("Veri Bekleniyor...");
+    Q_EMIT changed();
+    akaryakitListesiDoldur();
+}
+
+void IhalelerPageState::akaryakitListesiDoldur()
+{
+    IhalelerService(m_services.api)
+        .fetchIhaleList(m_query)
+        .then(this,
+            [this](const QList<IhaleResponse>& rows) {
+                m_ihaleler = rows;
+                m_getirildi = true;
+                m_butonYazisi = QStringLiteral("Getir");
+                Q_EMIT changed();
+            })
+        .onFailed(this, [this](const std::exception&) {
+            m_butonYazisi = QStringLiteral("Getir");
+            Q_EMIT changed();
+            m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+        });
+}
+
+bool IhalelerPageState::detay(int index) const
+{
+    if (index < 0 || index >= m_ihaleler.size())
+        return false;
+    return UrlLauncher::open(QUrl(m_ihaleler[index].link.value_or(QString())));
+}
+
+void IhalelerPageState::takibeAl(int index)
+{
+    if (index < 0 || index >= m_ihaleler.size())
+        return;
+    const IhaleResponse& t = m_ihaleler[index];
+    AjandamService(m_services.api)
+        .ajandaadd(t.name, t.no, t.tar, t.aciklama, t.link)
+        .then(this,
+            [this](const boost::json::value& result) {
+                const auto is = [&](std::int64_t n) {
+                    return (result.is_int64() && result.get_int64() == n)
+                        || (result.is_uint64() && result.get_uint64() == std::uint64_t(n))
+                        || (result.is_double() && result.get_double() == double(n));
+                };
+                if (is(1))
+                    m_services.messageBar->show(QStringLiteral("Ajandanıza eklendi"));
+                else if (is(5001))
+                    m_services.messageBar->show(QStringLiteral("Bu ilan daha önce ajandanıza eklenmiş"));
+                else
+                    m_services.messageBar->show(QStringLiteral("Yanlış gien birseyler var"));
+            })
+        .onFailed(this, [](const std::exception&) {});
+}
