@@ -112,6 +112,7 @@ DevServer::DevServer(const QString& seedDir)
     : m_seedDir(seedDir)
 {
     addAccountEndpoints();
+    addAdEndpoints();
     const boost::json::value location = readSeed(QFileInfo(QStringLiteral(KALVENA_LOCATION_ASSET)).path(),
         QFileInfo(QStringLiteral(KALVENA_LOCATION_ASSET)).fileName());
     for (const auto& p : location.as_array()) {

@@ -53,6 +53,13 @@ public:
 
     static boost::json::value readSeed(const QString& seedDir, const QString& file);
 
+    // The ads board: every ad as its 27-key record, newest first; owners' contact records by user id;
+    // the interest notifications received. Posted ads are approved after adApprovalSeconds.
+    QList<boost::json::object> ads;
+    QHash<QString, boost::json::object> adOwners;
+    QList<boost::json::object> notifications;
+    int adApprovalSeconds = 8;
+
     // Provinces and districts of the app's location data set, in file order.
     struct Province {
         QString name;
@@ -81,11 +88,13 @@ private:
     QString uploads() const;
     boost::json::object postJson(const boost::json::object& post, bool embed) const;
     boost::json::object categoryJson(const boost::json::object& category) const;
+    void addAdEndpoints();
 
     QString m_seedDir;
     QString m_origin = QStringLiteral("https://127.0.0.1/"); // set by listen()
     boost::json::object m_news;
     QHttpServer m_server;
+    int m_lastAdId = 0;
 };
 
 // Small JSON helpers for handlers.

@@ -1,4 +1,4 @@
-// kalvena-devserver --cert server.pem --key server.key [--port N] [--seed DIR]
+// kalvena-devserver --cert server.pem --key server.key [--port N] [--seed DIR] [--approve-ads-after S]
 // Prints "listening on https://127.0.0.1:PORT/" once it accepts connections.
 #include "DevServer.h"
 
@@ -25,11 +25,13 @@ int main(int argc, char* argv[])
     args.addOption({ "key", "Server private key (PEM).", "file" });
     args.addOption({ "port", "Port on 127.0.0.1; 0 picks a free one.", "port", "0" });
     args.addOption({ "seed", "Folder of seed data.", "dir", QStringLiteral(KALVENA_DEVSERVER_SEED) });
+    args.addOption({ "approve-ads-after", "Seconds until a posted ad is approved.", "seconds", "8" });
     args.process(app);
     if (!args.isSet("cert") || !args.isSet("key"))
         args.showHelp(2);
 
     DevServer server(args.value("seed"));
+    server.adApprovalSeconds = args.value("approve-ads-after").toInt();
     const quint16 port = server.listen(readAll(args.value("cert")), readAll(args.value("key")), args.value("port").toUShort());
     if (port == 0) {
         std::fprintf(stderr, "kalvena-devserver: cannot listen\n");

@@ -26,7 +26,7 @@ Screen screenFor(Target target)
     case Target::Agenda:
         return { Screens::AjandamListPage, {} };
     case Target::MyAds:
-        return placeholder(QStringLiteral("İlanlarim"));
+        return { Screens::IlanlarimListPage, {} };
     case Target::News:
         return { Screens::HaberAnaPage, {} };
     case Target::About:
@@ -40,11 +40,11 @@ Screen screenFor(Target target)
     case Target::LimitValue:
         return { Screens::DynamicFieldsPage, {} };
     case Target::AdsBoard:
-        return placeholder(QStringLiteral("İlanlar"));
+        return { Screens::IlanPage, {} };
     case Target::Calculator:
         return { Screens::CalculatorPage, {} };
     case Target::PostAd:
-        return placeholder(QStringLiteral("İlan Ver"));
+        return { Screens::IlanGonderPage, {} };
     }
     Q_UNREACHABLE();
 }

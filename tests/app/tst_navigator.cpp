@@ -105,6 +105,10 @@ private Q_SLOTS:
         // The host goes on with the next request after one was abandoned.
         QFuture<bool> later = ask(nullptr);
         QTRY_VERIFY(dialog() && dialog()->isVisible());
+        // Clicked only once the dialog has finished opening: during its enter transition the
+        // click could land on the screen beneath.
+        QTRY_VERIFY(
+            ui.find<QObject>("confirmDialog") && ui.find<QObject>("confirmDialog")->property("opened").toBool());
         ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "confirmNo"));
         QTRY_VERIFY(later.isFinished());
         QCOMPARE(later.results(), QList<bool> { false });

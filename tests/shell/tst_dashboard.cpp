@@ -72,13 +72,13 @@ private Q_SLOTS:
         QTest::newRow("Sınır Değer") << "tile3"
                                      << "DynamicFieldsPage" << Navigator::Standard << "";
         QTest::newRow("İlanlar") << "tile4"
-                                 << "PlaceholderPage" << Navigator::Standard << "İlanlar";
+                                 << "IlanPage" << Navigator::Standard << "";
         QTest::newRow("list icon") << "adsBoardButton"
-                                   << "PlaceholderPage" << Navigator::Fade << "İlanlar";
+                                   << "IlanPage" << Navigator::Fade << "";
         QTest::newRow("calculator icon") << "calculatorButton"
                                          << "CalculatorPage" << Navigator::Fade << "";
         QTest::newRow("floating button") << "fab"
-                                         << "PlaceholderPage" << Navigator::Standard << "İlan Ver";
+                                         << "IlanGonderPage" << Navigator::Standard << "";
     }
 
     void buttonsOpenTheirScreens()

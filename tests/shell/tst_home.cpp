@@ -74,8 +74,8 @@ private Q_SLOTS:
                                    << "";
         QTest::newRow("Ajandam") << 4 << "AjandamListPage"
                                  << "";
-        QTest::newRow("İlanlarim") << 5 << "PlaceholderPage"
-                                   << "İlanlarim";
+        QTest::newRow("İlanlarim") << 5 << "IlanlarimListPage"
+                                   << "";
         QTest::newRow("Haber/Duyuru") << 6 << "HaberAnaPage"
                                       << "";
         QTest::newRow("Hakkında") << 7 << "About"

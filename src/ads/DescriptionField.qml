@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The multi-line "Açıklama" field: at least six lines high, growing with the text up to 500.
+ColumnLayout {
+    id: field
+    property string error: ""
+    signal edited(string text)
+    spacing: 0
+
+    Label {
+        text: "Açıklama"
+        color: field.error ? "#D32F2F" : "#616161"
+        font.pixelSize: 12
+    }
+    TextArea {
+        id: area
+        objectName: "mesajInput"
+        Layout.fillWidth: true
+        readonly property real lineHeight: fontMetrics.lineSpacing
+        Layout.preferredHeight: Math.min(Math.max(implicitHeight, lineHeight * 6 + topPadding + bottomPadding),
+            lineHeight * 500 + topPadding + bottomPadding)
+        placeholderText: "Bakımda Su işlemler yapıldı. vs"
+        wrapMode: TextArea.Wrap
+        selectByMouse: true
+        onTextChanged: field.edited(text)
+        FontMetrics { id: fontMetrics; font: area.font }
+    }
+    Label {
+        objectName: "fieldError"
+        Layout.fillWidth: true
+        visible: field.error !== ""
+        text: field.error
+        color: "#D32F2F"
+        font.pixelSize: 12
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
+}

@@ -1,0 +1,149 @@
+#include "ads/IlanGonderPageState.h"
+
+#include "ads/IlanlarService.h"
+#include "app/MessageBar.h"
+#include "app/Navigator.h"
+#include "app/Screens.h"
+#include "components/text_forms.h"
+#include "fuel/TarihAraligi.h"
+
+#include <QTimer>
+
+IlanGonderPageState::IlanGonderPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+{
+    m_yeniIlan.KategoriID = QStringLiteral("1");
+    m_yeniIlan.basTarih = QStringLiteral("Tarih Aralığı Secin");
+    m_yeniIlan.basSaat = QStringLiteral("Gidiş");
+    m_yeniIlan.bitSaat = QStringLiteral("Donüs");
+    IlIlceSecimi::Yapilandirma y;
+    y.ilYazisi = QStringLiteral("İl Seciniz");
+    y.ilceYazisi = QStringLiteral("İlçe Seciniz");
+    y.ilceVar = true;
+    y.ilDegeri = [this](const std::optional<QString>& v) { m_yeniIlan.Iladib = v; };
+    y.ilceDegeri = [this](const std::optional<QString>& v) { m_yeniIlan.ilceadib = v; };
+    m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
+    m_secim->_illeriGetir();
+}
+
+void IlanGonderPageState::tarihSec()
+{
+    // The same bounds as the fuel and tender queries, so that the coming school year can be chosen.
+    TarihAraligi::sec(m_services.navigator, this, bugun(), [this](const QString& bas, const QString& bit) {
+        m_yeniIlan.basTarih = bas;
+        m_yeniIlan.bitTarih = bit;
+        Q_EMIT changed();
+    });
+}
+
+void IlanGonderPageState::gidisSec()
+{
+    m_services.navigator->pickTime(QTime::currentTime(), this).then(this, [this](const std::optional<QTime>& t) {
+        if (t)
+            setGidis(*t);
+    });
+}
+
+void IlanGonderPageState::donusSec()
+{
+    m_services.navigator->pickTime(QTime::currentTime(), this).then(this, [this](const std::optional<QTime>& t) {
+        if (t)
+            setDonus(*t);
+    });
+}
+
+QStringList IlanGonderPageState::kategoriler()
+{
+    QStringList labels;
+    for (int i = 1; i <= IlanKategori::count; ++i)
+        labels << IlanKategori::label(QString::number(i));
+    return labels;
+}
+
+void IlanGonderPageState::setKategoriIndex(int i)
+{
+    if (i < 0 || i >= IlanKategori::count)
+        return;
+    m_yeniIlan.KategoriID = QString::number(i + 1);
+    m_kategoriIndex = i;
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::setMahalle(const QString& v)
+{
+    m_yeniIlan.mahalleadib = v;
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::setUcret(const QString& v)
+{
+    m_yeniIlan.ucret = v;
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::setBaslik(const QString& v)
+{
+    m_yeniIlan.baslik = v;
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::setMesaj(const QString& v)
+{
+    m_yeniIlan.mesaj = v;
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::setTarihAraligi(const QDate& first, const QDate& last)
+{
+    m_yeniIlan.basTarih = TextForms::dateRequestForm(first);
+    m_yeniIlan.bitTarih = TextForms::dateRequestForm(last);
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::setGidis(const QTime& t)
+{
+    m_yeniIlan.basSaat = TextForms::timeRequestForm(t);
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::setDonus(const QTime& t)
+{
+    m_yeniIlan.bitSaat = TextForms::timeRequestForm(t);
+    Q_EMIT changed();
+}
+
+void IlanGonderPageState::gonder()
+{
+    if (m_gonderildi || m_busy)
+        return;
+    m_mahalleHata = mahalle().isEmpty() ? QStringLiteral("İl ilce mahalle!") : QString();
+    m_baslikHata = baslik().isEmpty() ? QStringLiteral("Başlık Boş gecilemez!") : QString();
+    m_mesajHata = mesaj().isEmpty() ? QStringLiteral("Acıklama Boş gecilemez") : QString();
+    const bool valid = m_mahalleHata.isEmpty() && m_baslikHata.isEmpty() && m_mesajHata.isEmpty();
+    m_busy = valid;
+    Q_EMIT changed();
+    if (!valid)
+        return;
+    IlanlarService(m_services.api)
+        .ilanGonder(m_yeniIlan)
+        .then(this,
+            [this](const boost::json::value& answer) {
+                m_busy = false;
+                if (IlanlarService::accepted(answer)) {
+                    m_services.messageBar->show(
+                        QStringLiteral("İlan gönderildi. Onaylanınca yayına alınacaktır. anasayfaya dönebilirsiniz"));
+                    m_gonderYazisi = QStringLiteral("Gonderildi");
+                    m_gonderildi = true;
+                    QTimer::singleShot(m_donusGecikmesi, this,
+                        [this] { m_services.navigator->replaceAll(Screens::Home, Navigator::Fade); });
+                }
+                Q_EMIT changed();
+            })
+        .onFailed(this, [this] {
+            m_busy = false;
+            Q_EMIT changed();
+        });
+}
+
+void IlanGonderPageState::back() { m_services.navigator->back(); }

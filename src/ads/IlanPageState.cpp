@@ -1,0 +1,148 @@
+#include "ads/IlanPageState.h"
+
+#include "ads/IlanlarService.h"
+#include "ads/ilan_rows.h"
+#include "app/Navigator.h"
+#include "app/Screens.h"
+#include "components/PagedListModel.h"
+
+IlanPageState::IlanPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_ilanlar(new PagedListModel(this))
+{
+    // A chosen province takes effect with the next restart of the list.
+    IlIlceSecimi::Yapilandirma y;
+    y.ilYazisi = QStringLiteral("Tüm İller");
+    y.ilDegeri = [this](const std::optional<QString>& v) { m_sorgu.Iladib = v; };
+    m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
+    m_secim->_illeriGetir();
+    m_ilanlar->setFetch([this](int page) { return sayfaGetir(page); }, 1);
+    connect(m_ilanlar, &PagedListModel::pageLoaded, this, [this](int page) {
+        // One page is on its way at a time, so what the list grew by is that page.
+        const int n = m_ilanlar->rowCount() - m_satirlar;
+        m_satirlar = m_ilanlar->rowCount();
+        m_sonSayfaTam = n == sayfaBoyu;
+        m_yukleniyor = false;
+        m_hata = false;
+        m_sayfaNo = page + 1;
+        m_istekIzni = n >= sayfaBoyu;
+        m_getirYazisi = QStringLiteral("Getir");
+        m_bosYazisi = QStringLiteral("Bu Kategoride İlan bulunmamaktadır.");
+        Q_EMIT changed();
+    });
+    connect(m_ilanlar, &PagedListModel::pageFailed, this, [this] {
+        m_yukleniyor = false;
+        m_hata = true;
+        Q_EMIT changed();
+    });
+}
+
+IlanPageState::~IlanPageState() = default;
+
+QStringList IlanPageState::kategoriler()
+{
+    QStringList labels;
+    for (int i = 1; i <= IlanKategori::count; ++i)
+        labels << IlanKategori::label(QString::number(i));
+    return labels;
+}
+
+IlanPageState::Govde IlanPageState::govde() const
+{
+    if (m_ilanlar->rowCount() == 0)
+        return BosKart;
+    if (m_yukleniyor)
+        return Ilerleme;
+    if (m_hata)
+        return YenidenDene;
+    return Liste;
+}
+
+QFuture<PagedListModel::Page> IlanPageState::sayfaGetir(int page)
+{
+    m_sorgu.page_limit = QString::number(sayfaBoyu);
+    m_sorgu.page_number = QString::number(page);
+    return IlanlarService(m_services.api).fetchIlanlarList(m_sorgu).then([](const QList<IlanlarResponse>& ads) {
+        PagedListModel::Page p;
+        for (const IlanlarResponse& ad : ads)
+            p.rows.append(IlanRows::row(ad));
+        p.last = ads.size() < sayfaBoyu;
+        return p;
+    });
+}
+
+void IlanPageState::ac() { yenidenBasla(m_getirYazisi, m_bosYazisi); }
+
+void IlanPageState::yenidenBasla(const QString& getirYazisi, const QString& bosYazisi)
+{
+    m_sayfaNo = 1;
+    m_satirlar = 0;
+    m_istekIzni = true;
+    m_getirYazisi = getirYazisi;
+    m_bosYazisi = bosYazisi;
+    // Dropping the rows also drops the answer of any page still on its way for the old list.
+    m_ilanlar->reload();
+    Q_EMIT changed();
+}
+
+void IlanPageState::kategoriSec(int i)
+{
+    if (i < 0 || i >= IlanKategori::count)
+        return;
+    m_sorgu.KategoriID = QString::number(i + 1);
+    m_kategoriIndex = i;
+    yenidenBasla(QStringLiteral("Veri Bekleniyor..."), QStringLiteral("Veri Yükleniyor..."));
+}
+
+void IlanPageState::getir() { yenidenBasla(QStringLiteral("Veri Bekleniyor..."), QStringLiteral("Veri Yükleniyor")); }
+
+void IlanPageState::setIl(const QString& requestForm)
+{
+    m_sorgu.Iladib = requestForm.isEmpty() ? std::nullopt : std::optional<QString>(requestForm);
+}
+
+void IlanPageState::yenidenDene()
+{
+    m_yukleniyor = true;
+    m_hata = false;
+    Q_EMIT changed();
+    m_ilanlar->retry();
+}
+
+void IlanPageState::satirKuruldu(int row)
+{
+    if (row == m_ilanlar->rowCount() - onGorus)
+        fetchPhotos();
+}
+
+void IlanPageState::fetchPhotos()
+{
+    if (!m_istekIzni || m_ilanlar->property("loading").toBool())
+        return;
+    m_ilanlar->fetchMore({});
+}
+
+void IlanPageState::_userDetay(const QString& id)
+{
+    IlanlarService(m_services.api).fetchItemUserList(id).then(this, [this](const ItemDetails& owner) {
+        m_itemDetails = owner;
+        const auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
+        m_services.navigator->ask(Screens::ItemDetailsDialogBox,
+            {
+                { QStringLiteral("baslik"), QStringLiteral("Kullanıcı Bilgileri") },
+                { QStringLiteral("bildiri"),
+                    QStringLiteral(
+                        "Kullanıcı iletişim bilgilerini sadece ilan detaylarını sormak için kullanabilirsiniz.") },
+                { QStringLiteral("fname"), text(owner.fname) },
+                { QStringLiteral("lname"), text(owner.lname) },
+                { QStringLiteral("email"), text(owner.email) },
+                { QStringLiteral("tel"), text(owner.Tel) },
+                { QStringLiteral("fcmtoken"), text(owner.fcmtoken) },
+            },
+            this);
+    });
+}
+
+void IlanPageState::ekle() { m_services.navigator->push(Screens::IlanGonderPage); }
+void IlanPageState::back() { m_services.navigator->back(); }

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// The user's own ads inside the shell, fetched anew whenever the page is built.
+Page {
+    id: page
+    objectName: "ilanlarimListPage"
+    background: Rectangle { color: "white" }
+
+    IlanlarimListPageState { id: mine }
+    Component.onCompleted: mine.yukle()
+
+    BusyIndicator {
+        objectName: "ownAdsBusy"
+        anchors.centerIn: parent
+        running: mine.yukleniyor
+        visible: running
+    }
+
+    // No ads, or the list could not be fetched: one red card.
+    Pane {
+        objectName: "ownAdsCard"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        visible: !mine.yukleniyor && (mine.hata.length > 0 || (mine.yuklendi && mine.ilanlar.length === 0))
+        Material.elevation: 4
+        Material.background: "white"
+        implicitHeight: Math.max(100, cardColumn.implicitHeight + 24)
+        ColumnLayout {
+            id: cardColumn
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: 8
+            Label {
+                objectName: "ownAdsCardText"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: mine.hata.length > 0 ? "İlanlarınız getirilemedi: " + mine.hata : "İlanınız Bulunmamaktadır"
+                textFormat: Text.PlainText
+                color: "red"
+                font.pixelSize: 17
+            }
+            Button {
+                objectName: "ownAdsRetry"
+                Layout.alignment: Qt.AlignHCenter
+                visible: mine.hata.length > 0
+                text: "Yeniden Dene"
+                font.capitalization: Font.MixedCase
+                onClicked: mine.yukle()
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "ownAdsList"
+        anchors.fill: parent
+        visible: !mine.yukleniyor && mine.ilanlar.length > 0
+        model: mine.ilanlar
+        spacing: 12
+        topMargin: 12
+        bottomMargin: 88
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+        delegate: IlanlarListTileCard {
+            objectName: "ownAd" + index
+            x: 12
+            width: list.width - 24
+            ilan: modelData
+            silinebilir: mine.siliniyor.length === 0
+            onSilRequested: mine.sil(modelData.id)
+        }
+    }
+
+    RoundButton {
+        objectName: "ownAdsAdd"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: 64; height: 64
+        text: "Ekle"
+        font.capitalization: Font.MixedCase
+        Material.background: "#3F51B5"
+        Material.foreground: "white"
+        onClicked: mine.ekle()
+    }
+}

@@ -1,0 +1,77 @@
+#include "ads/IlanlarimListPageState.h"
+
+#include "ads/IlanlarService.h"
+#include "ads/ilan_rows.h"
+#include "app/MessageBar.h"
+#include "app/Navigator.h"
+#include "app/Screens.h"
+#include "network/api_errors.h"
+#include "session/Utils.h"
+
+IlanlarimListPageState::IlanlarimListPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_user(Utils::_parent)
+{
+}
+
+void IlanlarimListPageState::yukle()
+{
+    const int generation = ++m_generation;
+    m_yukleniyor = true;
+    m_hata.clear();
+    Q_EMIT changed();
+    IlanlarService(m_services.api)
+        .fetchuserIlanlarList(m_user.userId, m_user.token)
+        .then(this,
+            [this, generation](const QList<IlanlarResponse>& ads) {
+                if (generation != m_generation)
+                    return;
+                m_ilanlar.clear();
+                for (const IlanlarResponse& ad : ads)
+                    m_ilanlar.append(IlanRows::row(ad));
+                m_yukleniyor = false;
+                m_yuklendi = true;
+                Q_EMIT changed();
+            })
+        .onFailed(this, [this, generation](const std::exception& e) {
+            if (generation != m_generation)
+                return;
+            m_yukleniyor = false;
+            m_hata = errorMessage(e);
+            Q_EMIT changed();
+            m_services.messageBar->show(QStringLiteral("İlanlarınız getirilemedi."));
+        });
+}
+
+void IlanlarimListPageState::sil(const QString& id)
+{
+    if (!m_siliniyor.isEmpty())
+        return;
+    m_siliniyor = id;
+    Q_EMIT changed();
+    const auto done = [this] {
+        m_siliniyor.clear();
+        Q_EMIT changed();
+    };
+    m_services.navigator
+        ->confirm(QStringLiteral("Onayla"), QStringLiteral("İlanı silmek istediğinize eminmisiniz?"),
+            QStringLiteral("Hayır"), QStringLiteral("Evet"), this)
+        .then(this, [this, id, done](bool yes) {
+            if (!yes) {
+                done();
+                return;
+            }
+            IlanlarService(m_services.api)
+                .ilanSil(id)
+                .then(this,
+                    [this, done](const boost::json::value& answer) {
+                        done();
+                        if (IlanlarService::accepted(answer))
+                            m_services.navigator->replaceAll(Screens::Home, Navigator::Fade);
+                    })
+                .onFailed(this, [done] { done(); });
+        });
+}
+
+void IlanlarimListPageState::ekle() { m_services.navigator->push(Screens::IlanGonderPage); }

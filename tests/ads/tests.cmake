@@ -1,0 +1,5 @@
+kalvena_test(tst_ads_service ads/tst_ads_service.cpp)
+kalvena_e2e_test(tst_devserver_ads ads/tst_devserver_ads.cpp)
+kalvena_test(tst_ads_states ads/tst_ads_states.cpp)
+kalvena_test(tst_ads_views ads/tst_ads_views.cpp)
+kalvena_test(tst_ads_board ads/tst_ads_board.cpp)
