@@ -56,7 +56,9 @@ Item {
         font.pixelSize: 12
         color: "#757575"
     }
-    TapHandler {
-        onTapped: NewsRoutes.open(row, Navigator, "PostDetails", { post: row.post })
+    MouseArea {
+        objectName: "postRowArea"
+        anchors.fill: parent
+        onClicked: NewsRoutes.open(row, Navigator, "PostDetails", { post: row.post })
     }
 }

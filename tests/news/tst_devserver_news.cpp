@@ -134,8 +134,12 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
         QVERIFY(ViewHelpers::settle(ui.window));
         QTRY_VERIFY(!list->property("moving").toBool());
-        auto* firstRow = findItem(list, "postRow0");
+        // The live delegate of row 0: the one from before the trip down may still await deletion.
+        QQuickItem* firstRow = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstRow), Q_ARG(int, 0));
         QVERIFY(firstRow && firstRow->isVisible());
+        // A stack in transition takes no clicks: let the category page finish sliding in.
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
         click(ui.window, firstRow);
         QTRY_VERIFY(findItem(ui.window, "postDetails"));
         QTRY_VERIFY(findItem(ui.window, "headerImage")->property("loaded").toBool());

@@ -83,6 +83,11 @@ bool click(QQuickWindow* window, QQuickItem* item)
         QVERIFY(window);
         QVERIFY2(item, "no item to click");
         QVERIFY(settle(window));
+        // A stack view in a transition takes no input: wait for the ones the item sits in.
+        for (QQuickItem* a = item; a; a = a->parentItem()) {
+            if (a->inherits("QQuickStackView"))
+                QVERIFY(QTest::qWaitFor([a] { return !a->property("busy").toBool(); }, 10000));
+        }
         QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(item->objectName() + " is hidden or disabled"));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QQuickItem* hit = itemAt(window, centre);

@@ -16,7 +16,8 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // Waits until the window is exposed and neither it nor anything in it has a polish pending.
 bool settle(QQuickWindow* window);
 
-// Settles, checks that `item` is what a click at its centre reaches, then clicks there. Fails
+// Settles (and waits for the stack views it sits in to end their transitions), checks that
+// `item` is what a click at its centre reaches, then clicks there. Fails
 // the running test (and returns false) otherwise.
 bool click(QQuickWindow* window, QQuickItem* item);
 
