@@ -33,7 +33,6 @@ struct Dice {
     }
 };
 
-QString pick(const boost::json::array& list, int i) { return dev::text(list.at(i % list.size()).as_object(), "ad"); }
 QString str(const boost::json::value& v) { return QString::fromUtf8(v.as_string().data(), v.as_string().size()); }
 
 // A blank ad: all 27 keys, null.
