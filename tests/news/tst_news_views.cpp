@@ -24,16 +24,16 @@ class TestNewsViews : public QObject {
 
     QString img(const QString& name) const { return backend->baseUrl().toString() + "img/" + name + ".png"; }
 
-    QList<PostSpec> latest(int first, int count) const
+    QList<PostFixture> latest(int first, int count) const
     {
         static const QStringList titles { "Okul servis araçları yönetmeliğinde değişiklik",
             "Motorine zam geldi: güncel pompa fiyatları", "Servis &#8220;güvenli sürüş&#8221; eğitimi başlıyor",
             "İhale dosyası hazırlarken sık yapılan hatalar ve çözüm önerileri", "Kış lastiği zorunluluğu" };
         static const QStringList categories { "Mevzuat", "Akaryakıt", "Okul Servisleri", "İhaleler",
             "Çevre ve Trafik" };
-        QList<PostSpec> posts;
+        QList<PostFixture> posts;
         for (int i = first; i < first + count; ++i)
-            posts.append(PostSpec { 100 + i, titles[i % 5] + (i >= 5 ? QStringLiteral(" (%1)").arg(i) : QString()),
+            posts.append(PostFixture { 100 + i, titles[i % 5] + (i >= 5 ? QStringLiteral(" (%1)").arg(i) : QString()),
                 categories[i % 5], i == 3 ? QString() : img(QStringLiteral("p%1").arg(i % 4)), "Ayşe Kaya",
                 img("avatar"), "<p>İçerik</p>", QStringLiteral("2024-11-%1T1%2:05:00").arg(28 - i % 20).arg(i % 10) });
         return posts;
@@ -56,9 +56,9 @@ class TestNewsViews : public QObject {
                               "ve Trafik\"},{\"id\":94,\"count\":3,\"name\":\"Öne "
                               "Çıkanlar\"},{\"id\":3,\"count\":2,\"name\":\"İhaleler &amp; Duyurular\"}]");
         if (t.contains("categories=94"))
-            return jsonAnswer(page({ PostSpec { 1, "Yeni dönem servis kayıtları başladı", "öne çıkanlar", img("p0"),
+            return jsonAnswer(page({ PostFixture { 1, "Yeni dönem servis kayıtları başladı", "öne çıkanlar", img("p0"),
                                          "Kalvena Editör", img("avatar") },
-                PostSpec { 2, "Okul bölgelerinde hız sınırı 30 km/s oldu", "Çevre ve Trafik", img("p1") } }));
+                PostFixture { 2, "Okul bölgelerinde hız sınırı 30 km/s oldu", "Çevre ve Trafik", img("p1") } }));
         if (t.endsWith("page=1"))
             return jsonAnswer(page(latest(0, 10)));
         if (t.endsWith("page=2"))
@@ -68,10 +68,10 @@ class TestNewsViews : public QObject {
 
     static QVariantMap postWith(const QString& content, const QString& image)
     {
-        PostSpec spec { 9, "Servis araçlarında &#8220;rehber personel&#8221; zorunluluğu", "Mevzuat", image,
+        PostFixture fixture { 9, "Servis araçlarında &#8220;rehber personel&#8221; zorunluluğu", "Mevzuat", image,
             "Mehmet Demir" };
-        spec.content = content;
-        return PostEntity::fromJson(post(spec)).toVariant();
+        fixture.content = content;
+        return PostEntity::fromJson(post(fixture)).toVariant();
     }
 
     Settings settings() const

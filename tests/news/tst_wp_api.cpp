@@ -117,14 +117,14 @@ private Q_SLOTS:
 
     void untrustedCertificateIsAnEmptyAnswer()
     {
-        backend->answer(jsonAnswer(page({ PostSpec {} })));
+        backend->answer(jsonAnswer(page({ PostFixture {} })));
         WpApi api(app->network(), backend->baseUrl(), QSslConfiguration::defaultConfiguration());
         QCOMPARE(await(api.getPostsList(0)).size(), 0);
     }
 
     void aBadPostEndsThePage()
     {
-        QByteArray body = page({ PostSpec { 1 }, PostSpec { 2 }, PostSpec { 3 } });
+        QByteArray body = page({ PostFixture { 1 }, PostFixture { 2 }, PostFixture { 3 } });
         body.replace("\"id\":2", "\"id\":\"2\"");
         backend->answer(jsonAnswer(body));
         const QList<PostEntity> posts = await(app->wpApi()->getPostsList(0));
@@ -136,7 +136,7 @@ private Q_SLOTS:
     // there is no end, and answers after the list is gone are dropped.
     void postsListPaging()
     {
-        backend->answer(jsonAnswer(page({ PostSpec { 1 }, PostSpec { 2 } })));
+        backend->answer(jsonAnswer(page({ PostFixture { 1 }, PostFixture { 2 } })));
         backend->hold();
         auto* list = new PostsListState(app->services(), 7, this);
         QCOMPARE(list->page(), 1);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(list->page(), 3);
         QCOMPARE(list->posts()->rowCount(), 2);
 
-        backend->answer(jsonAnswer(page({ PostSpec { 3 } })));
+        backend->answer(jsonAnswer(page({ PostFixture { 3 } })));
         list->getData();
         QTRY_VERIFY(!list->isLoading());
         QCOMPARE(list->posts()->rowCount(), 3);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         backend->handle([](const FakeBackend::Request& r) {
             if (r.target.contains("categories?"))
                 return jsonAnswer("[{\"id\":12,\"count\":8,\"name\":\"Çevre ve Trafik\"}]");
-            return jsonAnswer(page({ PostSpec { 5, "Öne çıkan" } }));
+            return jsonAnswer(page({ PostFixture { 5, "Öne çıkan" } }));
         });
         FeaturedCategoryListState strip(app->services(), nullptr);
         CategoriesTabState categories(app->services(), nullptr);

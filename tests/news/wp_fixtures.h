@@ -18,7 +18,7 @@ inline boost::json::string s(const QString& text)
     return boost::json::string(boost::json::string_view(u.constData(), std::size_t(u.size())));
 }
 
-struct PostSpec {
+struct PostFixture {
     qint64 id = 1;
     QString title = QStringLiteral("Başlık");
     QString category = QStringLiteral("Duyurular");
@@ -29,7 +29,7 @@ struct PostSpec {
     QString modified = QStringLiteral("2024-11-28T09:05:00");
 };
 
-inline boost::json::object post(const PostSpec& p)
+inline boost::json::object post(const PostFixture& p)
 {
     boost::json::object o;
     o["id"] = p.id;
@@ -58,10 +58,10 @@ inline boost::json::object post(const PostSpec& p)
     return o;
 }
 
-inline QByteArray page(const QList<PostSpec>& posts)
+inline QByteArray page(const QList<PostFixture>& posts)
 {
     boost::json::array a;
-    for (const PostSpec& p : posts)
+    for (const PostFixture& p : posts)
         a.push_back(post(p));
     const std::string out = boost::json::serialize(a);
     return QByteArray(out.data(), qsizetype(out.size()));

@@ -84,10 +84,14 @@ bool click(QQuickWindow* window, QQuickItem* item)
         QVERIFY2(item, "no item to click");
         QVERIFY(settle(window));
         // A stack view in a transition takes no input: wait for the ones the item sits in.
+        // Nor does a popup that is still opening (it fades in from nothing).
         for (QQuickItem* a = item; a; a = a->parentItem()) {
             if (a->inherits("QQuickStackView"))
                 QVERIFY(QTest::qWaitFor([a] { return !a->property("busy").toBool(); }, 10000));
+            if (a->inherits("QQuickPopupItem") && a->parent())
+                QVERIFY(QTest::qWaitFor([a] { return a->parent()->property("opened").toBool(); }, 10000));
         }
+        QVERIFY(settle(window));
         QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(item->objectName() + " is hidden or disabled"));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QQuickItem* hit = itemAt(window, centre);
