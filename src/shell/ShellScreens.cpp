@@ -5,13 +5,6 @@
 
 namespace ShellScreens {
 
-namespace {
-    Screen placeholder(const QString& title)
-    {
-        return Screen { Screens::PlaceholderPage, { { QStringLiteral("title"), title } } };
-    }
-} // namespace
-
 Screen screenFor(Target target)
 {
     switch (target) {

@@ -4,8 +4,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
-// Where the shell's drawer entries and the dashboard's buttons lead, kept in one place. A screen
-// that is not built yet opens as PlaceholderPage under its title: swap the real one in here.
+// Where the shell's drawer entries and the dashboard's buttons lead, kept in one place.
 namespace ShellScreens {
 
 enum class Target {
