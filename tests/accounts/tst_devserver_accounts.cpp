@@ -2,6 +2,7 @@
 #include "accounts/LoginPageState.h"
 #include "app/App.h"
 #include "session/Utils.h"
+#include "support/devserver_process.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 
@@ -27,15 +28,10 @@ class TestDevserverAccounts : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString certs = FakeBackend::certDir();
-        server.start(QStringLiteral(KALVENA_DEVSERVER),
-            { "--cert", certs + "/server.pem", "--key", certs + "/server.key", "--port", "0" });
-        QVERIFY(server.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
-        const QString line = QString::fromUtf8(server.readLine()).trimmed();
-        QVERIFY2(line.startsWith("listening on https://127.0.0.1:"), qPrintable(line));
+        const QUrl base = startDevServer(server, QStringLiteral(KALVENA_DEVSERVER));
+        QVERIFY(base.isValid());
         Settings s = Settings::compiledIn();
-        s.apiBaseUrl = QUrl(line.section(' ', 2));
+        s.apiBaseUrl = base;
         s.extraCaFile = FakeBackend::caFile();
         app = std::make_unique<App>(s, ViewHarness::freshKeyStoreService());
     }
