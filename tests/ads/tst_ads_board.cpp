@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 // The board's paging, restarts and owner lookups, through its state class and the fake back end.
 class TestAdsBoard : public QObject {
     Q_OBJECT
@@ -188,8 +190,10 @@ private Q_SLOTS:
         backend.release();
         QVERIFY(settled(board));
         QTest::qWait(0);
-        QCOMPARE(backend.requests[1].body,
-            QByteArray(R"({"page_number":"1","page_limit":"10","KategoriID":"3","Iladib":null})"));
+        // The two requests travel on their own connections and may arrive in either order.
+        QVERIFY(std::any_of(backend.requests.cbegin(), backend.requests.cend(), [](const auto& r) {
+            return r.body == R"({"page_number":"1","page_limit":"10","KategoriID":"3","Iladib":null})";
+        }));
         QCOMPARE(board.ilanlar()->count(), 10);
         for (int row = 0; row < 10; ++row)
             QVERIFY(rowId(board, row).startsWith("3-1-"));
