@@ -62,11 +62,11 @@ public:
     void print(const std::string& note) const
     {
         std::printf("\n== %s (%s)\n", m_title.c_str(), note.c_str());
-        std::printf("%-34s %12s %12s %8s  %-10s %s\n", "figure", "value", "floor", "ratio", "target", "");
+        std::printf("%-42s %12s %12s %8s  %-10s %s\n", "figure", "value", "floor", "ratio", "target", "");
         for (const Row& r : m_rows) {
             const std::string ratio = r.floor > 0 ? fixed(r.value / r.floor, 2) + "x" : "-";
-            std::printf("%-34s %9s %-2s %9s %-2s %8s  %-10s %s\n", r.name.c_str(), fixed(r.value, 1).c_str(),
-                r.unit.c_str(), fixed(r.floor, 1).c_str(), r.unit.c_str(), ratio.c_str(), r.target.c_str(),
+            std::printf("%-42s %9s %-2s %9s %-2s %8s  %-10s %s\n", r.name.c_str(), fixed(r.value, 2).c_str(),
+                r.unit.c_str(), fixed(r.floor, 2).c_str(), r.unit.c_str(), ratio.c_str(), r.target.c_str(),
                 !r.met       ? ""
                     : *r.met ? "met"
                              : "MISSED");

@@ -107,14 +107,40 @@ void serve(FakeBackend& backend, QByteArray rows)
     });
 }
 
-// Scrolls `list` from where it is to its end, one step a frame; gives each frame's time in ms.
+// Notes when the window starts drawing a frame (its update request arrives).
+class FrameStart : public QObject {
+public:
+    FrameStart(QElapsedTimer& clock)
+        : m_clock(clock)
+    {
+    }
+    qint64 at = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::UpdateRequest && at < 0)
+            at = m_clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_clock;
+};
+
+// Scrolls `list` from where it is to its end, one step a frame. A frame's time is the step's
+// own work (the list makes the rows that come into view) plus the frame from its update request
+// to frameSwapped; the wait between the two is the render loop's pacing, not work.
 std::vector<double> scroll(QQuickWindow* window, QQuickItem* list, double step)
 {
     std::vector<double> frames;
     QElapsedTimer clock;
+    qint64 stepWork = 0;
     bool waiting = false;
     bool done = false;
     QObject context;
+    FrameStart start(clock);
+    window->installEventFilter(&start);
     std::function<void()> next = [&] {
         const double y = list->property("contentY").toDouble();
         const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble()
@@ -124,8 +150,10 @@ std::vector<double> scroll(QQuickWindow* window, QQuickItem* list, double step)
             return;
         }
         waiting = true;
+        start.at = -1;
         clock.start();
         list->setProperty("contentY", std::min(y + step, end));
+        stepWork = clock.nsecsElapsed();
     };
     // frameSwapped may come from the render thread: note the time there, step on this thread.
     QObject::connect(
@@ -134,14 +162,16 @@ std::vector<double> scroll(QQuickWindow* window, QQuickItem* list, double step)
             if (!waiting)
                 return;
             waiting = false;
-            frames.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            const qint64 drawn = clock.nsecsElapsed() - (start.at < 0 ? stepWork : start.at);
+            frames.push_back(static_cast<double>(stepWork + drawn) / 1e6);
             QMetaObject::invokeMethod(&context, next, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
     next();
     // A step that changed nothing on screen gets no frame of its own: ask for one.
-    while (!done && QTest::qWaitFor([&] { return done; }, 2000) == false)
+    while (!done && !QTest::qWaitFor([&] { return done; }, 2000))
         window->update();
+    window->removeEventFilter(&start);
     return frames;
 }
 

@@ -15,6 +15,7 @@
 #include "session/storage.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -116,7 +117,10 @@ bool signIn()
         return false;
     }
     KeyValueStore store(QStringLiteral("Kalvena"));
-    store.loaded().waitForFinished();
+    // The key store answers through the event loop.
+    QDeadlineTimer deadline(10000);
+    while (!store.isLoaded() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!store.persistent()) {
         std::fprintf(stderr, "dashboard: no usable key store; skipped\n");
         return false;

@@ -29,6 +29,6 @@ int main(int argc, char* argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/BareWindow/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/BareWindow/bare_window/Main.qml")));
     return QGuiApplication::exec();
 }
