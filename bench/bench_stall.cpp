@@ -1,6 +1,7 @@
 // The longest stall of the user-interface thread while a list answer is fetched over TLS from
 // the fake back end and decoded: a 1 ms precise timer on that thread notes how late each tick
-// comes. The floor is the same timer's worst lateness on an idle loop for as long. The back end
+// comes, and how much CPU time the thread itself spent between two ticks. The floor is the same
+// timer on an idle loop for as long. The back end
 // runs on a thread of its own so that its encryption is not counted against the app.
 // Usage: bench_stall [--bytes N] [--runs 5]
 #include "bench_report.h"
@@ -16,33 +17,52 @@
 #include <QTimer>
 
 #include <cstring>
+#include <ctime>
 
 namespace {
 
-// Runs the event loop until `done` (or 60 s) with a 1 ms heartbeat; gives its worst lateness in ms.
-template <typename Done> double worstLateness(Done done, double* elapsedMs = nullptr)
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Stall {
+    double lateMs = 0; // the heartbeat's worst lateness
+    double busyMs = 0; // the most this thread itself worked between two ticks
+};
+
+// Runs the event loop until `done` (or 60 s) with a 1 ms heartbeat. On a machine shared with
+// other work a tick may also come late because the thread was not scheduled: the thread's own
+// CPU time between two ticks tells its work from that.
+template <typename Done> Stall heartbeat(Done done, double* elapsedMs = nullptr)
 {
     QEventLoop loop;
     QElapsedTimer clock;
     qint64 last = 0;
-    qint64 worst = 0;
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, &loop, [&] {
+    double lastCpu = threadCpuMs();
+    Stall worst;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(1);
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last - 1'000'000);
+        const double cpu = threadCpuMs();
+        worst.lateMs = std::max(worst.lateMs, static_cast<double>(now - last - 1'000'000) / 1e6);
+        worst.busyMs = std::max(worst.busyMs, cpu - lastCpu);
         last = now;
+        lastCpu = cpu;
         if (done())
             loop.quit();
     });
     QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
     clock.start();
-    heartbeat.start();
+    ticks.start();
     loop.exec();
     if (elapsedMs)
         *elapsedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    return static_cast<double>(std::max<qint64>(worst, 0)) / 1e6;
+    return worst;
 }
 
 } // namespace
@@ -76,14 +96,15 @@ int main(int argc, char* argv[])
         const QByteArray body = ListAnswers::answer(family, bytes).body;
         QMetaObject::invokeMethod(
             &serverContext, [&] { backend->answer(200, body); }, Qt::BlockingQueuedConnection);
-        double worst = 0;
+        Stall worst;
         double busyMs = 0;
         for (int run = 0; run < runs; ++run) {
             QFuture<qsizetype> fetched = family.fetch(app);
             double ms = 0;
-            worst = std::max(worst, worstLateness([&] { return fetched.isFinished(); }, &ms));
+            const Stall s = heartbeat([&] { return fetched.isFinished(); }, &ms);
+            worst = { std::max(worst.lateMs, s.lateMs), std::max(worst.busyMs, s.busyMs) };
             busyMs += ms;
-            if (!fetched.isValid() || fetched.isCanceled() || fetched.resultCount() == 0 || fetched.result() == 0) {
+            if (fetched.isCanceled() || fetched.resultCount() == 0 || fetched.result() == 0) {
                 std::fprintf(stderr, "%s: the fetch failed\n", family.name);
                 ++failures;
                 break;
@@ -91,8 +112,9 @@ int main(int argc, char* argv[])
         }
         QElapsedTimer idle;
         idle.start();
-        const double floor = worstLateness([&] { return idle.elapsed() >= busyMs; });
-        table.bound(family.name, worst, floor, "ms", 8);
+        const Stall floor = heartbeat([&] { return idle.elapsed() >= busyMs; });
+        table.bound(std::string(family.name) + ": tick lateness", worst.lateMs, floor.lateMs, "ms", 8);
+        table.bound(std::string(family.name) + ": UI thread's own work", worst.busyMs, floor.busyMs, "ms", 8);
     }
     table.print(std::to_string(bytes / 1024) + " KB answers, worst of " + std::to_string(runs)
         + " fetches; floor: the same timer on an idle loop");
