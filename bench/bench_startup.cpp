@@ -60,6 +60,7 @@ struct Run {
     double ms = 0; // start to the awaited line
     double rssMb = 0; // VmRSS when the line came
     double peakMb = 0; // ru_maxrss of the whole run
+    double cpuMs = 0; // user and system time of the whole run: what load on the machine does not change
 };
 
 // Starts the program, waits for `line` on its stdout (60 s at most), then ends it.
@@ -105,6 +106,8 @@ Run runUntil(const std::vector<std::string>& argv, const std::string& line)
     rusage usage {};
     wait4(pid, &status, 0, &usage);
     r.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    r.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     return r;
 }
 
@@ -164,7 +167,7 @@ int main(int argc, char* argv[])
     runUntil({ bare }, "first frame");
     runUntil({ app, "--report-frames" }, "first frame");
 
-    std::vector<double> appMs, bareMs, appPeak, barePeak;
+    std::vector<double> appMs, bareMs, appPeak, barePeak, appCpu, bareCpu;
     int failures = 0;
     for (int i = 0; i < runs; ++i) {
         const Run b = runUntil({ bare }, "first frame");
@@ -175,10 +178,13 @@ int main(int argc, char* argv[])
             bareMs.push_back(b.ms);
             appPeak.push_back(a.peakMb);
             barePeak.push_back(b.peakMb);
+            appCpu.push_back(a.cpuMs);
+            bareCpu.push_back(b.cpuMs);
         }
     }
     BenchReport::Table startup("start-up: process start to first frame, alternating runs, median");
     startup.ratio("first frame", BenchReport::median(appMs), BenchReport::median(bareMs), "ms", 1.1);
+    startup.ratio("CPU time to first frame", BenchReport::median(appCpu), BenchReport::median(bareCpu), "ms");
     startup.ratio("peak memory to first frame", BenchReport::median(appPeak), BenchReport::median(barePeak), "MB");
     startup.print(std::to_string(appMs.size()) + " runs each");
 
