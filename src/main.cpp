@@ -22,6 +22,8 @@ int main(int argc, char* argv[])
     if (QCoreApplication::arguments().contains(QStringLiteral("--self-test")))
         return Startup::selfTest(engine) ? 0 : 1;
 
+    if (QCoreApplication::arguments().contains(QStringLiteral("--report-frames")))
+        Startup::reportFrames(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

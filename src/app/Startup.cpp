@@ -7,11 +7,15 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace Startup {
 
@@ -78,6 +82,32 @@ bool selfTest(QQmlEngine& engine)
     }
     std::fprintf(stdout, "self-test: %d QML files, %s\n", count, ok ? "all loaded" : "errors");
     return ok && count > 0;
+}
+
+void reportFrames(QQmlApplicationEngine& engine)
+{
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [](QObject* root) {
+        auto* window = qobject_cast<QQuickWindow*>(root);
+        if (!window)
+            return;
+        struct Seen {
+            bool frame = false;
+            QString top;
+        };
+        auto seen = std::make_shared<Seen>();
+        // frameSwapped may come from the render thread: the context object brings it to this one.
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, seen] {
+            if (!std::exchange(seen->frame, true))
+                std::fprintf(stdout, "first frame\n");
+            const auto* stack = window->findChild<QQuickItem*>(QStringLiteral("stack"));
+            const auto* top = stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+            if (stack && stack->property("busy").toBool())
+                window->update(); // one more frame once the transition has ended
+            else if (top && top->objectName() != seen->top)
+                std::fprintf(stdout, "shown %s\n", qPrintable(seen->top = top->objectName()));
+            std::fflush(stdout);
+        });
+    });
 }
 
 } // namespace Startup

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QGuiApplication;
+class QQmlApplicationEngine;
 class QQmlEngine;
 
 namespace Startup {
@@ -22,5 +23,10 @@ void prepareEngine(QQmlEngine& engine);
 
 // Compiles every QML file of the app; prints the errors and returns false when one fails.
 bool selfTest(QQmlEngine& engine);
+
+// For the start-up and memory benchmarks: prints "first frame" on stdout once the window's first
+// frame is on screen, then "shown <objectName>" each time a new screen has settled on top of the
+// navigation stack. Call before loading Main.qml.
+void reportFrames(QQmlApplicationEngine& engine);
 
 } // namespace Startup

@@ -15,8 +15,11 @@ boost::json::value parse(const QString& text) { return parseUtf8(text.toUtf8());
 boost::json::value parseUtf8(QByteArrayView utf8)
 {
     boost::system::error_code ec;
+    // The tree lives in one arena that goes with the value: a list answer's thousands of nodes
+    // are neither allocated nor freed one by one.
     boost::json::value v
-        = boost::json::parse(boost::json::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())), ec);
+        = boost::json::parse(boost::json::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())), ec,
+            boost::json::make_shared_resource<boost::json::monotonic_resource>());
     if (ec)
         throw DecodeError(QStringLiteral("JSON: ") + QString::fromStdString(ec.message()));
     return v;

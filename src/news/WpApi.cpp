@@ -31,14 +31,18 @@ QUrl WpApi::categoriesUrl() const
 
 QFuture<QList<PostEntity>> WpApi::getPostsList(qint64 category, int page)
 {
-    return get(postsUrl(category, page)).then(this, [](const QByteArray& body) {
+    // Decoded on a worker thread, as the mobile API's lists are: a page of posts with their
+    // content is large enough to stall the interface.
+    return get(postsUrl(category, page)).then(QtFuture::Launch::Async, [](const QByteArray& body) {
         return decodeArray<PostEntity>(body);
     });
 }
 
 QFuture<QList<PostCategory>> WpApi::getCategoriesList()
 {
-    return get(categoriesUrl()).then(this, [](const QByteArray& body) { return decodeArray<PostCategory>(body); });
+    return get(categoriesUrl()).then(QtFuture::Launch::Async, [](const QByteArray& body) {
+        return decodeArray<PostCategory>(body);
+    });
 }
 
 // Completes with the body of whatever answer came, or an empty body when none did.

@@ -1,0 +1,127 @@
+// The longest stall of the user-interface thread while a list answer is fetched over TLS from
+// the fake back end and decoded: a 1 ms precise timer on that thread notes how late each tick
+// comes, and how much CPU time the thread itself spent between two ticks. The floor is the same
+// timer on an idle loop for as long. The back end
+// runs on a thread of its own so that its encryption is not counted against the app.
+// Usage: bench_stall [--bytes N] [--runs 5]
+#include "bench_report.h"
+#include "list_answers.h"
+
+#include "app/App.h"
+#include "support/fake_backend.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Stall {
+    double lateMs = 0; // the heartbeat's worst lateness
+    double busyMs = 0; // the most this thread itself worked between two ticks
+};
+
+// Runs the event loop until `done` (or 60 s) with a 1 ms heartbeat. On a machine shared with
+// other work a tick may also come late because the thread was not scheduled: the thread's own
+// CPU time between two ticks tells its work from that.
+template <typename Done> Stall heartbeat(Done done, double* elapsedMs = nullptr)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    double lastCpu = threadCpuMs();
+    Stall worst;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(1);
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        const double cpu = threadCpuMs();
+        worst.lateMs = std::max(worst.lateMs, static_cast<double>(now - last - 1'000'000) / 1e6);
+        worst.busyMs = std::max(worst.busyMs, cpu - lastCpu);
+        last = now;
+        lastCpu = cpu;
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    clock.start();
+    ticks.start();
+    loop.exec();
+    if (elapsedMs)
+        *elapsedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    return worst;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    qsizetype bytes = 5 * 1024 * 1024;
+    int runs = 5;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--bytes") == 0)
+            bytes = std::atoll(argv[++i]);
+        else if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[++i]));
+    }
+
+    QThread serverThread;
+    serverThread.start();
+    QObject serverContext;
+    serverContext.moveToThread(&serverThread);
+    FakeBackend* backend = nullptr;
+    QMetaObject::invokeMethod(
+        &serverContext, [&] { backend = new FakeBackend; }, Qt::BlockingQueuedConnection);
+    Settings settings = backend->settings();
+    settings.webHost = backend->baseUrl();
+    App app(settings, QString());
+
+    BenchReport::Table table("longest stall of the UI thread while a list answer is fetched over TLS and decoded");
+    int failures = 0;
+    for (const ListAnswers::Family& family : ListAnswers::families()) {
+        const QByteArray body = ListAnswers::answer(family, bytes).body;
+        QMetaObject::invokeMethod(
+            &serverContext, [&] { backend->answer(200, body); }, Qt::BlockingQueuedConnection);
+        Stall worst;
+        double busyMs = 0;
+        for (int run = 0; run < runs; ++run) {
+            QFuture<qsizetype> fetched = family.fetch(app);
+            double ms = 0;
+            const Stall s = heartbeat([&] { return fetched.isFinished(); }, &ms);
+            worst = { std::max(worst.lateMs, s.lateMs), std::max(worst.busyMs, s.busyMs) };
+            busyMs += ms;
+            if (fetched.isCanceled() || fetched.resultCount() == 0 || fetched.result() == 0) {
+                std::fprintf(stderr, "%s: the fetch failed\n", family.name);
+                ++failures;
+                break;
+            }
+        }
+        QElapsedTimer idle;
+        idle.start();
+        const Stall floor = heartbeat([&] { return idle.elapsed() >= busyMs; });
+        table.bound(std::string(family.name) + ": tick lateness", worst.lateMs, floor.lateMs, "ms", 8);
+        table.bound(std::string(family.name) + ": UI thread's own work", worst.busyMs, floor.busyMs, "ms", 8);
+    }
+    table.print(std::to_string(bytes / 1024) + " KB answers, worst of " + std::to_string(runs)
+        + " fetches; floor: the same timer on an idle loop");
+
+    QMetaObject::invokeMethod(
+        &serverContext, [&] { delete backend; }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
+    return failures ? 1 : 0;
+}
