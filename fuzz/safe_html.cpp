@@ -26,6 +26,10 @@ protected:
 
 } // namespace
 
+// Qt's font stack (fontconfig, FreeType, HarfBuzz, the glyph caches) is left to the OS at exit, and
+// LeakSanitizer reports it; the filter itself only handles strings. The other targets keep leak checks.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
