@@ -38,6 +38,11 @@ QFuture<SignUpResponseModel> AuthService::signUp(const SignUpModel& model)
     return m_api->post(signUpEndpoint, model.toJson()).then(m_api, [](const RawAnswer& a) {
         if (a.status != 200 && a.status != 400 && a.status != 404)
             throw ServiceError(QStringLiteral("Kayıt İşlemi yapılamadı???"));
-        return SignUpResponseModel::fromJson(json::parse(a.text()));
+        return signUpAnswer(a.text());
     });
+}
+
+SignUpResponseModel AuthService::signUpAnswer(const QString& text)
+{
+    return SignUpResponseModel::fromJson(json::parse(text));
 }

@@ -21,7 +21,10 @@ public:
     // 200, 400, 404: the body; other statuses: "Kayıt İşlemi yapılamadı???".
     QFuture<SignUpResponseModel> signUp(const SignUpModel& model);
 
-private:
+    // The answers' decoders, as login() and signUp() apply them to a 200, 400 or 404 answer.
     static LoginResponseModel loginAnswer(int status, const QString& text);
+    static SignUpResponseModel signUpAnswer(const QString& text);
+
+private:
     MobileApi* m_api;
 };

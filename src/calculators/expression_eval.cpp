@@ -81,8 +81,13 @@ private:
     static double remainder(double a, double b)
     {
         double r = std::fmod(a, b);
-        if (r < 0)
+        if (r < 0) {
             r += std::fabs(b);
+            // A small negative r added to a far larger divisor rounds up to the divisor itself;
+            // the remainder must stay below it.
+            if (r >= std::fabs(b))
+                r = std::nextafter(std::fabs(b), 0.0);
+        }
         return r == 0 ? 0.0 : r;
     }
 

@@ -50,9 +50,7 @@ public:
     // Statuses as fetchList; the object is decoded on the calling thread.
     template <typename Record> QFuture<Record> fetchObject(const QString& endpoint, const boost::json::object& body)
     {
-        return post(endpoint, body).then(this, [](const RawAnswer& a) {
-            return Record::fromJson(json::parseUtf8(fetchedUtf8(a)));
-        });
+        return post(endpoint, body).then(this, [](const RawAnswer& a) { return decodeObjectAnswer<Record>(a); });
     }
 
     // 200: the decoded JSON value, unchanged; other statuses: "Kayıt yapılamadı???".
@@ -62,6 +60,12 @@ public:
     template <typename Record> static QList<Record> decodeListAnswer(const RawAnswer& a)
     {
         return decodeListUtf8<Record>(fetchedUtf8(a));
+    }
+
+    // An object answer as fetchObject decodes it.
+    template <typename Record> static Record decodeObjectAnswer(const RawAnswer& a)
+    {
+        return Record::fromJson(json::parseUtf8(fetchedUtf8(a)));
     }
 
     template <typename Record> static QList<Record> decodeListUtf8(QByteArrayView utf8)

@@ -179,7 +179,12 @@ private:
         const bool image = tag == QLatin1String("img");
         int width = 0;
         QList<Attribute> kept;
-        for (const Attribute& a : attributes) {
+        for (Attribute a : attributes) {
+            // An address is written as it was checked: Qt reads "https://host " as an invalid URL
+            // and still asks for it.
+            if (a.name == QLatin1String("src") || a.name == QLatin1String("background")
+                || a.name == QLatin1String("href"))
+                a.value = a.value.trimmed();
             if (a.name == QLatin1String("src") || a.name == QLatin1String("background")) {
                 if (!SafeHtml::isRemoteAddress(a.value)) {
                     if (image)

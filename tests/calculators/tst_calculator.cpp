@@ -1,6 +1,9 @@
 #include "calculators/CalculatorPageState.h"
+#include "calculators/expression_eval.h"
 
 #include <QTest>
+
+#include <cmath>
 
 // The plain calculator: expressions typed on its buttons and keys.
 class TestCalculator : public QObject {
@@ -96,6 +99,20 @@ private Q_SLOTS:
         s.press("=");
         QCOMPARE(s.cevap(), cevap);
         QCOMPARE(s.ifade(), ifade); // the expression stays, with its "x"
+    }
+
+    // -tiny % huge: fmod gives -tiny, and -tiny + |huge| rounds to |huge| itself.
+    void remainderStaysBelowTheDivisor()
+    {
+        const QString huge = QStringLiteral("3") + QString(97, QLatin1Char('8'));
+        for (const QString& e :
+            { QStringLiteral("-0.00000000000000001%1"), QStringLiteral("-5%") + huge, QStringLiteral("-5%-") + huge }) {
+            const std::optional<double> r = evaluateExpression(e);
+            QVERIFY2(r, qPrintable(e));
+            const double divisor = std::fabs(*evaluateExpression(e.mid(e.indexOf(QLatin1Char('%')) + 1)));
+            QVERIFY2(*r >= 0 && *r < divisor, qPrintable(e));
+            QCOMPARE(*r, std::nextafter(divisor, 0.0)); // the closest value to the exact one that is below it
+        }
     }
 
     void buttons()

@@ -87,6 +87,9 @@ private Q_SLOTS:
         QCOMPARE(Gosterim::fiyat(7.25), QStringLiteral("7.25"));
         QCOMPARE(Gosterim::fiyat(40.1), QStringLiteral("40.1"));
         QCOMPARE(Gosterim::fiyat(std::nullopt), QStringLiteral("Veri Yok"));
+        // A price sent with 17 digits is that very double (Boost.JSON 1.81 alone reads 26.1 here).
+        const auto r = AkaryakitResponse::fromJson(json::parse(QStringLiteral(R"({"kdvsiz":26.099999999999998})")));
+        QCOMPARE(Gosterim::fiyat(r.kdvsiz), QStringLiteral("26.099999999999998"));
         QCOMPARE(Gosterim::veriYok(QStringLiteral("null")), QStringLiteral("Veri Yok"));
         QCOMPARE(Gosterim::veriYok(QString()), QString());
     }

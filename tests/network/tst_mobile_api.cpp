@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 // A list record that notes where it was decoded.
@@ -196,6 +199,29 @@ private Q_SLOTS:
         };
         QCOMPARE(attempt([&] { return BodyText::toUtf8(body, contentType); }),
             attempt([&] { return BodyText::decode(body, contentType).toUtf8(); }));
+    }
+
+    // Every double is the one nearest to its text, as strtod reads it: Boost.JSON 1.81 alone
+    // rounds some of these to a neighbour.
+    void doublesAreReadExactly_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        for (const char* n : { "26.099999999999998", "4.4444444444444445E33", "123456789012345678901234.5",
+                 "47.819999999999993", "0.1", "-0.0", "2.2250738585072014e-308", "1.7976931348623157e308" })
+            QTest::newRow(n) << QByteArray(n);
+    }
+    void doublesAreReadExactly()
+    {
+        QFETCH(QByteArray, number);
+        const double expected = std::strtod(number.constData(), nullptr);
+        const boost::json::value v = json::parseUtf8(number);
+        QVERIFY(v.is_double());
+        QCOMPARE(v.get_double(), expected);
+        QCOMPARE(std::signbit(v.get_double()), std::signbit(expected));
+
+        // Written out and read back, it stays the same double.
+        const std::string written = boost::json::serialize(v);
+        QCOMPARE(json::parseUtf8(QByteArrayView(written.data(), qsizetype(written.size()))).get_double(), expected);
     }
 
     void listsAreDecodedOffTheMainThread()

@@ -179,6 +179,8 @@ private Q_SLOTS:
         QTest::newRow("small remote image keeps its width") << "<img src=\"http://blog.example/a.png\" width=\"120\">" << "<img src=\"http://blog.example/a.png\" width=\"120\">";
         QTest::newRow("link and text kept") << "<p>Bkz. <a href=\"https://www.resmigazete.gov.tr/\">Resmî &amp; Gazete</a> 3 &lt; 4</p>" << "<p>Bkz. <a href=\"https://www.resmigazete.gov.tr/\">Resmî &amp; Gazete</a> 3 &lt; 4</p>";
         QTest::newRow("lone angle bracket") << "3 < 4" << "3 &lt; 4";
+        QTest::newRow("blank after the host") << "<img src=\"https://blog.example \">" << "<img src=\"https://blog.example\" width=\"300\">";
+        QTest::newRow("blanks around addresses") << "<a href=\" https://x.example/ \"><img src=\"\thttp://x.example/a.png\n\"></a>" << "<a href=\"https://x.example/\"><img src=\"http://x.example/a.png\" width=\"300\"></a>";
         // clang-format on
     }
     void hostileContent()
