@@ -7,11 +7,13 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QUrl>
 #include <QtConcurrent>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // One answer of the back end, as it came.
 struct RawAnswer {
@@ -30,6 +32,12 @@ class MobileApi : public QObject {
     Q_OBJECT
 public:
     MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, QObject* parent = nullptr);
+    // Requests still running are aborted: nobody is left to take their answers.
+    ~MobileApi() override;
+
+    // The same convention for one owner (a screen's state): destroyed with it, so a request whose
+    // screen has closed does not stay open for ever on a server that never answers.
+    MobileApi* boundTo(QObject* owner) const;
 
     QUrl endpointUrl(const QString& endpoint) const;
 
@@ -75,4 +83,5 @@ private:
     QNetworkAccessManager* m_network;
     QUrl m_baseUrl;
     QSslConfiguration m_tls;
+    QList<QPointer<QNetworkReply>> m_running;
 };
