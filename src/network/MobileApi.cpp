@@ -135,10 +135,10 @@ QFuture<RawAnswer> MobileApi::post(const QString& endpoint, const boost::json::o
     return promise->future();
 }
 
-QString MobileApi::fetchedText(const RawAnswer& a)
+QByteArray MobileApi::fetchedUtf8(const RawAnswer& a)
 {
     if (a.status == 200)
-        return a.text();
+        return a.utf8();
     if (a.status == 404)
         throw ServiceError(QStringLiteral("Not found"));
     throw ServiceError(QStringLiteral("Cannot get Servis"));
@@ -149,6 +149,6 @@ QFuture<boost::json::value> MobileApi::write(const QString& endpoint, const boos
     return post(endpoint, body).then(this, [](const RawAnswer& a) {
         if (a.status != 200)
             throw ServiceError(QStringLiteral("Kayıt yapılamadı???"));
-        return json::parse(a.text());
+        return json::parseUtf8(a.utf8());
     });
 }

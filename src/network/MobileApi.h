@@ -22,6 +22,7 @@ struct RawAnswer {
     QByteArray body;
 
     QString text() const { return BodyText::decode(body, contentType); }
+    QByteArray utf8() const { return BodyText::toUtf8(body, contentType); }
 };
 
 // The one request convention of the mobile API: an HTTPS POST of a compact JSON object to
@@ -44,30 +45,36 @@ public:
     // Sends the body and completes with whatever status came back; fails only on transport errors.
     QFuture<RawAnswer> post(const QString& endpoint, const boost::json::object& body);
 
-    // 200: the array, each element decoded by Record::fromJson on a worker thread.
-    // 404: "Not found"; other statuses: "Cannot get Servis".
+    // 200: the array, each element decoded by Record::fromJson; the charset, the JSON and the records
+    // are all decoded on a worker thread. 404: "Not found"; other statuses: "Cannot get Servis".
     template <typename Record>
     QFuture<QList<Record>> fetchList(const QString& endpoint, const boost::json::object& body)
     {
-        return post(endpoint, body)
-            .then(this, [](const RawAnswer& a) { return fetchedText(a); })
-            .then(QtFuture::Launch::Async, [](const QString& text) { return decodeList<Record>(text); });
+        return post(endpoint, body).then(QtFuture::Launch::Async, [](const RawAnswer& a) {
+            return decodeListAnswer<Record>(a);
+        });
     }
 
     // Statuses as fetchList; the object is decoded on the calling thread.
     template <typename Record> QFuture<Record> fetchObject(const QString& endpoint, const boost::json::object& body)
     {
         return post(endpoint, body).then(this, [](const RawAnswer& a) {
-            return Record::fromJson(json::parse(fetchedText(a)));
+            return Record::fromJson(json::parseUtf8(fetchedUtf8(a)));
         });
     }
 
     // 200: the decoded JSON value, unchanged; other statuses: "Kayıt yapılamadı???".
     QFuture<boost::json::value> write(const QString& endpoint, const boost::json::object& body);
 
-    template <typename Record> static QList<Record> decodeList(const QString& text)
+    // A list answer as fetchList decodes it, on the calling thread.
+    template <typename Record> static QList<Record> decodeListAnswer(const RawAnswer& a)
     {
-        const boost::json::value v = json::parse(text);
+        return decodeListUtf8<Record>(fetchedUtf8(a));
+    }
+
+    template <typename Record> static QList<Record> decodeListUtf8(QByteArrayView utf8)
+    {
+        const boost::json::value v = json::parseUtf8(utf8);
         if (!v.is_array())
             throw DecodeError(QStringLiteral("Expected a JSON array"));
         QList<Record> records;
@@ -76,9 +83,14 @@ public:
             records.append(Record::fromJson(element));
         return records;
     }
+    template <typename Record> static QList<Record> decodeList(const QString& text)
+    {
+        return decodeListUtf8<Record>(text.toUtf8());
+    }
 
 private:
-    static QString fetchedText(const RawAnswer& a);
+    // The body of a 200 answer as UTF-8; ServiceError for the other statuses.
+    static QByteArray fetchedUtf8(const RawAnswer& a);
 
     QNetworkAccessManager* m_network;
     QUrl m_baseUrl;

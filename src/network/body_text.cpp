@@ -63,4 +63,40 @@ QString decode(const QByteArray& body, const QByteArray& contentType)
     return QString::fromLatin1(body);
 }
 
+QByteArray toUtf8(const QByteArray& body, const QByteArray& contentType)
+{
+    switch (charsetOf(contentType)) {
+    case Charset::Utf8:
+        if (!QByteArrayView(body).isValidUtf8())
+            throw DecodeError(QStringLiteral("The body is not valid UTF-8"));
+        if (body.startsWith("\xEF\xBB\xBF"))
+            return body.sliced(3);
+        return body;
+    case Charset::Ascii:
+        for (const char c : body)
+            if (static_cast<unsigned char>(c) > 127)
+                throw DecodeError(QStringLiteral("The body is not US-ASCII"));
+        return body;
+    case Charset::Latin1:
+        break;
+    }
+    qsizetype high = 0;
+    for (const char c : body)
+        high += static_cast<unsigned char>(c) > 127;
+    if (!high)
+        return body;
+    QByteArray out(body.size() + high, Qt::Uninitialized);
+    char* o = out.data();
+    for (const char c : body) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            *o++ = c;
+        } else {
+            *o++ = static_cast<char>(0xC0 | (b >> 6));
+            *o++ = static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
 } // namespace BodyText

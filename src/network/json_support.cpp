@@ -10,12 +10,13 @@ boost::json::string fromQString(const QString& s)
     return boost::json::string(boost::json::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-boost::json::value parse(const QString& text)
+boost::json::value parse(const QString& text) { return parseUtf8(text.toUtf8()); }
+
+boost::json::value parseUtf8(QByteArrayView utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
     boost::system::error_code ec;
     boost::json::value v
-        = boost::json::parse(boost::json::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), ec);
+        = boost::json::parse(boost::json::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())), ec);
     if (ec)
         throw DecodeError(QStringLiteral("JSON: ") + QString::fromStdString(ec.message()));
     return v;

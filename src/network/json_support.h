@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <boost/json.hpp>
 
@@ -23,6 +24,7 @@ boost::json::string fromQString(const QString& s);
 
 // Parses JSON text; DecodeError on anything that is not one complete JSON value.
 boost::json::value parse(const QString& text);
+boost::json::value parseUtf8(QByteArrayView utf8); // the same, on UTF-8 bytes
 QString serialize(const boost::json::value& v); // compact
 
 const boost::json::object& requireObject(const boost::json::value& v, const char* what);

@@ -128,6 +128,13 @@ private Q_SLOTS:
             << "list" << 200 << QByteArray("application/json; charset=US-ASCII") << s << "decode error";
         QTest::newRow("malformed UTF-8") << "list" << 200 << utf8 << QByteArray("[{\"name\":\"\xC5\"}]")
                                          << "decode error";
+        QTest::newRow("UTF-8 byte order mark") << "list" << 200 << utf8 << "\xEF\xBB\xBF" + s << "list:ş";
+        QTest::newRow("byte order mark under Latin-1")
+            << "list" << 200 << QByteArray("application/json") << "\xEF\xBB\xBF" + one << "decode error";
+        QTest::newRow("object under Latin-1")
+            << "object" << 200 << QByteArray("application/json") << QByteArray("{\"name\":\"\xFE\"}") << "object:þ";
+        QTest::newRow("write under Latin-1")
+            << "write" << 200 << QByteArray("text/plain") << QByteArray("\"\xFE\"") << "value:\"þ\"";
     }
     void statusesAndCharsets()
     {
@@ -145,6 +152,50 @@ private Q_SLOTS:
         else
             got = outcome(api()->write("aracsil", {}));
         QCOMPARE(got, expected);
+    }
+
+    // Lists go from bytes to UTF-8 without QString; the answer must be the text path's, error for error.
+    void bytesAgreeWithText_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray utf8 = "text/plain; charset=utf-8";
+        const QByteArray latin1 = "text/plain";
+        const QByteArray ascii = "text/plain; charset=ascii";
+        const struct {
+            const char* name;
+            QByteArray body;
+        } bodies[] = {
+            { "empty", "" },
+            { "plain", "abc" },
+            { "two-byte", "\xC5\x9F" },
+            { "four-byte", "\xF0\x9F\x9A\x8C" },
+            { "truncated", "a\xC5" },
+            { "overlong", "\xC0\xAF" },
+            { "surrogate", "\xED\xA0\x80" },
+            { "above U+10FFFF", "\xF4\x90\x80\x80" },
+            { "noncharacter", "\xEF\xBF\xBF" },
+            { "byte order mark", "\xEF\xBB\xBFx" },
+            { "two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" },
+            { "NUL and high bytes", QByteArray("a\0\xFF\x80", 4) },
+        };
+        for (const auto& b : bodies)
+            for (const auto& [charset, ct] : { std::pair { "utf-8", utf8 }, { "latin-1", latin1 }, { "ascii", ascii } })
+                QTest::addRow("%s, %s", b.name, charset) << ct << b.body;
+    }
+    void bytesAgreeWithText()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        auto attempt = [&](auto f) -> QByteArray {
+            try {
+                return f();
+            } catch (const DecodeError& e) {
+                return "error: " + QByteArray(e.what());
+            }
+        };
+        QCOMPARE(attempt([&] { return BodyText::toUtf8(body, contentType); }),
+            attempt([&] { return BodyText::decode(body, contentType).toUtf8(); }));
     }
 
     void listsAreDecodedOffTheMainThread()
