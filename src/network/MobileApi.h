@@ -42,7 +42,8 @@ public:
 
     QUrl endpointUrl(const QString& endpoint) const;
 
-    // Sends the body and completes with whatever status came back; fails only on transport errors.
+    // Sends the body once and completes with whatever status came back, once the whole answer is
+    // in; fails only on transport errors (an answer that broke off is one).
     QFuture<RawAnswer> post(const QString& endpoint, const boost::json::object& body);
 
     // 200: the array, each element decoded by Record::fromJson; the charset, the JSON and the records
