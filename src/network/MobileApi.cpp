@@ -11,20 +11,21 @@
 
 namespace {
 
-// The request body, readable once and never rewound. Qt's HTTP client sends a request again on
-// its own when the server closes the connection before answering; it cannot with this body, so
-// the request fails with ContentReSendError and a write never reaches the back end twice.
+// The request body, read once and never rewound. Qt's HTTP client sends a request again on its
+// own when the server closes a kept-alive connection before answering; it cannot with this body,
+// so the request fails with ContentReSendError and a write never reaches the back end twice. A
+// same-origin 307 or 308 cannot be followed with it either (Qt 6.4 does not rewind it for them).
 class OneShotBody : public QIODevice {
 public:
     OneShotBody(QByteArray data, QObject* parent)
         : QIODevice(parent)
         , m_data(std::move(data))
     {
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
     bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read; }
 
 protected:
     qint64 readData(char* out, qint64 max) override

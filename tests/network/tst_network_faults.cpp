@@ -179,6 +179,21 @@ private Q_SLOTS:
         QCOMPARE(backend.requests.size(), 2);
     }
 
+    // A same-origin 307 asks for the same POST at another URL. The body cannot be sent a second
+    // time, so the write fails there rather than reach the back end twice.
+    void sameOriginRedirectOfAWriteIsNotFollowed()
+    {
+        NetworkFaults::apply(backend, { "redirect", FakeBackend::Delivery::Whole, 200, {}, "1" }, "1", certificates);
+        const QByteArray target = backend.baseUrl().toString().toUtf8() + "api/mobil/aracgonder2";
+        backend.handle([target](const FakeBackend::Request& r) {
+            if (r.target.endsWith("/aracgonder"))
+                return FakeBackend::Answer { 307, "application/json", "", { { "Location", target } } };
+            return FakeBackend::Answer { 200, "application/json", "1" };
+        });
+        QCOMPARE(run(app->mobileApi(), "write"), QStringLiteral("transport error"));
+        QCOMPARE(backend.requests.size(), 1);
+    }
+
     void requestNobodyWaitsForIsClosed_data()
     {
         QTest::addColumn<QString>("operation");
