@@ -11,7 +11,7 @@
 
 LoginPageState::LoginPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
 {
     m_fcmToken.fcmtoken = (*m_services.pushTokens).token();
 }

@@ -20,7 +20,7 @@ QString lengthCheck(const QString& v, int min, int max, const QString& message)
 
 SignupPageState::SignupPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
 {
 }
 

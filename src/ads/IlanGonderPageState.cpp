@@ -11,7 +11,7 @@
 
 IlanGonderPageState::IlanGonderPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
 {
     m_yeniIlan.KategoriID = QStringLiteral("1");
     m_yeniIlan.basTarih = QStringLiteral("Tarih Aralığı Secin");

@@ -8,7 +8,7 @@
 
 IlanPageState::IlanPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
     , m_ilanlar(new PagedListModel(this))
 {
     // A chosen province takes effect with the next restart of the list.

@@ -10,7 +10,7 @@
 
 IlanlarimListPageState::IlanlarimListPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
     , m_user(Utils::_parent)
 {
 }

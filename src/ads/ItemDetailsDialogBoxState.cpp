@@ -9,7 +9,7 @@
 
 ItemDetailsDialogBoxState::ItemDetailsDialogBoxState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
 {
 }
 

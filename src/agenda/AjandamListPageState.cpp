@@ -9,7 +9,7 @@
 
 AjandamListPageState::AjandamListPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
     , m_parent(Utils::_parent)
 {
 }

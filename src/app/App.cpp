@@ -61,3 +61,11 @@ Services Services::ofApp()
     Q_ASSERT(App::instance());
     return App::instance()->services();
 }
+
+Services Services::ownedBy(QObject* owner) const
+{
+    Services owned = *this;
+    if (api)
+        owned.api = api->boundTo(owner);
+    return owned;
+}

@@ -5,6 +5,7 @@ class MessageBar;
 class MobileApi;
 class Navigator;
 class PushTokenSource;
+class QObject;
 class WpApi;
 struct Settings;
 
@@ -20,4 +21,7 @@ struct Services {
     WpApi* wpApi = nullptr; // the blog
 
     static Services ofApp();
+    // A copy for one state class: its mobile API requests end when `owner` is destroyed, so a
+    // screen that closes while waiting leaves no request open.
+    Services ownedBy(QObject* owner) const;
 };

@@ -6,7 +6,7 @@
 
 AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
 {
     IlIlceSecimi::Yapilandirma y;
     y.ilYazisi = QStringLiteral("İl Seciniz");

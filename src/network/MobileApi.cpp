@@ -5,7 +5,73 @@
 #include <QNetworkRequest>
 #include <QPromise>
 
+#include <cstring>
+
 #include <memory>
+
+namespace {
+
+// The request body, read once and never rewound. Qt's HTTP client sends a request again on its
+// own when the server closes a kept-alive connection before answering; it cannot with this body,
+// so the request fails with ContentReSendError and a write never reaches the back end twice. A
+// same-origin 307 or 308 cannot be followed with it either (Qt 6.4 does not rewind it for them).
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray data, QObject* parent)
+        : QIODevice(parent)
+        , m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        const qint64 n = qMin(max, m_data.size() - m_read);
+        std::memcpy(out, m_data.constData() + m_read, static_cast<size_t>(n));
+        m_read += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
+
+// Whether the reply carries a whole answer. Qt also reports statuses of 400 and above, and
+// redirects it does not follow, as errors after the whole answer came; any other error
+// (connection, TLS, a body cut off before its announced length, a request that would have had to
+// be sent again) means there is no answer, even where a status line had already arrived.
+bool isWholeAnswer(const QNetworkReply* reply)
+{
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 MobileApi::MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, QObject* parent)
     : QObject(parent)
@@ -14,6 +80,20 @@ MobileApi::MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfigura
     , m_tls(std::move(tls))
 {
 }
+
+MobileApi::~MobileApi()
+{
+    for (const QPointer<QNetworkReply>& reply : std::exchange(m_running, {})) {
+        if (!reply)
+            continue;
+        // Cut the answer off first: the caller's future ends cancelled, not with an error.
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+MobileApi* MobileApi::boundTo(QObject* owner) const { return new MobileApi(m_network, m_baseUrl, m_tls, owner); }
 
 QUrl MobileApi::endpointUrl(const QString& endpoint) const
 {
@@ -31,17 +111,25 @@ QFuture<RawAnswer> MobileApi::post(const QString& endpoint, const boost::json::o
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     const std::string payload = boost::json::serialize(body);
-    QNetworkReply* reply = m_network->post(request, QByteArray(payload.data(), static_cast<qsizetype>(payload.size())));
+    const QByteArray bytes(payload.data(), static_cast<qsizetype>(payload.size()));
+    // Streamed, not buffered by Qt: a buffered body could be rewound and sent again.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* upload = new OneShotBody(bytes, nullptr);
+    QNetworkReply* reply = m_network->post(request, upload);
+    upload->setParent(reply);
 
+    m_running.append(reply);
     auto promise = std::make_shared<QPromise<RawAnswer>>();
     promise->start();
-    connect(reply, &QNetworkReply::finished, this, [reply, promise] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
+        m_running.removeAll(reply);
         reply->deleteLater();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) {
+        if (!isWholeAnswer(reply)) {
             promise->setException(std::make_exception_ptr(TransportError(reply->errorString())));
         } else {
-            promise->addResult(RawAnswer { status.toInt(), reply->rawHeader("Content-Type"), reply->readAll() });
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            promise->addResult(RawAnswer { status, reply->rawHeader("Content-Type"), reply->readAll() });
         }
         promise->finish();
     });

@@ -7,11 +7,13 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QUrl>
 #include <QtConcurrent>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // One answer of the back end, as it came.
 struct RawAnswer {
@@ -31,10 +33,17 @@ class MobileApi : public QObject {
     Q_OBJECT
 public:
     MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, QObject* parent = nullptr);
+    // Requests still running are aborted: nobody is left to take their answers.
+    ~MobileApi() override;
+
+    // The same convention for one owner (a screen's state): destroyed with it, so a request whose
+    // screen has closed does not stay open for ever on a server that never answers.
+    MobileApi* boundTo(QObject* owner) const;
 
     QUrl endpointUrl(const QString& endpoint) const;
 
-    // Sends the body and completes with whatever status came back; fails only on transport errors.
+    // Sends the body once and completes with whatever status came back, once the whole answer is
+    // in; fails only on transport errors (an answer that broke off is one).
     QFuture<RawAnswer> post(const QString& endpoint, const boost::json::object& body);
 
     // 200: the array, each element decoded by Record::fromJson; the charset, the JSON and the records
@@ -91,4 +100,5 @@ private:
     QNetworkAccessManager* m_network;
     QUrl m_baseUrl;
     QSslConfiguration m_tls;
+    QList<QPointer<QNetworkReply>> m_running;
 };

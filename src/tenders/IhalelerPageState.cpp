@@ -9,7 +9,7 @@
 
 IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
 {
     IlIlceSecimi::Yapilandirma y;
     y.ilYazisi = QStringLiteral("İl Seciniz");

@@ -11,7 +11,7 @@
 
 AraclarimListPageState::AraclarimListPageState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
     , m_user(Utils::_parent)
 {
 }

@@ -9,7 +9,7 @@
 CarDialogState::CarDialogState(const Services& services, QString title, QString markaHint, QStringList markaEntries,
     QString buttonCaption, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
     , m_today(QDate::currentDate())
     , m_lastPicked(m_today)
     , m_title(std::move(title))

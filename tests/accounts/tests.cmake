@@ -1,3 +1,4 @@
 kalvena_test(tst_account_states accounts/tst_account_states.cpp)
 kalvena_test(tst_account_views accounts/tst_account_views.cpp)
 kalvena_e2e_test(tst_devserver_accounts accounts/tst_devserver_accounts.cpp)
+kalvena_test(tst_keys_and_logs accounts/tst_keys_and_logs.cpp)

@@ -1,1 +1,2 @@
 kalvena_test(tst_mobile_api network/tst_mobile_api.cpp)
+kalvena_test(tst_network_faults network/tst_network_faults.cpp)

@@ -4,6 +4,15 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+using NativeSocket = SOCKET;
+#else
+#include <sys/socket.h>
+using NativeSocket = int;
+#endif
 
 namespace {
 
@@ -39,6 +48,15 @@ QByteArray reasonPhrase(int status)
     default:
         return "Status";
     }
+}
+
+// A zero linger time makes closing the socket send a TCP reset instead of an orderly end.
+void resetConnection(QSslSocket* socket)
+{
+    const linger now { 1, 0 };
+    ::setsockopt(static_cast<NativeSocket>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+        reinterpret_cast<const char*>(&now), sizeof now);
+    socket->abort();
 }
 
 } // namespace
@@ -92,7 +110,11 @@ Settings FakeBackend::settings() const
 void FakeBackend::serve(QSslSocket* socket)
 {
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QSslSocket::disconnected, this, [this, socket] {
+        ++connectionsClosed;
+        socket->deleteLater();
+        Q_EMIT connectionClosed();
+    });
     connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] {
         buffer->append(socket->readAll());
         const qsizetype end = buffer->indexOf("\r\n\r\n");
@@ -127,6 +149,14 @@ void FakeBackend::serve(QSslSocket* socket)
     });
 }
 
+void FakeBackend::useCertificate(const QString& certFile, const QString& keyFile)
+{
+    QSslConfiguration tls = m_server.sslConfiguration();
+    tls.setLocalCertificate(QSslCertificate(readFile(certFile)));
+    tls.setPrivateKey(QSslKey(readFile(keyFile), QSsl::Rsa));
+    m_server.setSslConfiguration(tls);
+}
+
 void FakeBackend::release()
 {
     m_holding = false;
@@ -137,12 +167,59 @@ void FakeBackend::release()
 
 void FakeBackend::reply(QSslSocket* socket, const Answer& a)
 {
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reasonPhrase(a.status) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reasonPhrase(a.status) + "\r\n";
     if (!a.contentType.isEmpty())
-        out += "Content-Type: " + a.contentType + "\r\n";
+        head += "Content-Type: " + a.contentType + "\r\n";
     for (const auto& [k, v] : a.extraHeaders)
-        out += k + ": " + v + "\r\n";
-    out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
-    socket->write(out);
-    socket->disconnectFromHost();
+        head += k + ": " + v + "\r\n";
+    head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
+    head += a.delivery == Delivery::KeepAlive ? "\r\n" : "Connection: close\r\n\r\n";
+    const QByteArray half = a.body.left(a.body.size() / 2);
+
+    switch (a.delivery) {
+    case Delivery::Whole:
+        socket->write(head + a.body);
+        socket->disconnectFromHost();
+        break;
+    case Delivery::KeepAlive:
+        socket->write(head + a.body);
+        break;
+    case Delivery::Truncated:
+        socket->write(head + half);
+        socket->disconnectFromHost();
+        break;
+    case Delivery::ResetMidBody:
+        socket->write(head + half);
+        // Give the client time to read what was sent, so the reset comes in the middle of the body.
+        QTimer::singleShot(200, socket, [socket] { resetConnection(socket); });
+        break;
+    case Delivery::Drip:
+        socket->write(head);
+        dripBody(socket, a.body);
+        break;
+    case Delivery::ClosedUnanswered:
+        socket->disconnectFromHost();
+        break;
+    case Delivery::ResetUnanswered:
+        resetConnection(socket);
+        break;
+    case Delivery::Never:
+        break;
+    }
+}
+
+void FakeBackend::dripBody(QSslSocket* socket, const QByteArray& body)
+{
+    // Never the whole body: the drip ends in a close before the announced length.
+    const qsizetype limit = qMin<qsizetype>(drip.bytes, body.size() - 1);
+    auto* timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, limit, sent = qsizetype(0)]() mutable {
+        if (sent >= limit) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid(sent++, 1));
+    });
+    timer->start(drip.intervalMs);
 }

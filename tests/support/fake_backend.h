@@ -13,10 +13,23 @@
 #include <functional>
 
 // An HTTPS server on 127.0.0.1 (port 0) inside the test process. It records every request as
-// it arrived on the wire and answers what the test scripted, then closes the connection.
+// it arrived on the wire and answers what the test scripted, then closes the connection. An
+// answer may also be delivered with a network fault.
 class FakeBackend : public QObject {
     Q_OBJECT
 public:
+    // How an answer leaves the server. Everything but Whole is a network fault.
+    enum class Delivery {
+        Whole, // the whole answer, then a clean close
+        KeepAlive, // the whole answer; the connection stays open for the next request
+        Truncated, // the headers announce the whole body; half of it comes, then a clean close
+        ResetMidBody, // the headers and half of the body, then a TCP reset
+        Drip, // the headers, then one body byte per drip interval; closes after drip bytes, short of the body
+        ClosedUnanswered, // the request is read, then the connection closes with nothing sent
+        ResetUnanswered, // the request is read, then a TCP reset with nothing sent
+        Never, // the request is read and never answered; the connection stays open
+    };
+    Q_ENUM(Delivery)
     struct Request {
         QByteArray method;
         QByteArray target; // path as sent
@@ -30,6 +43,11 @@ public:
         QByteArray contentType = "application/json; charset=utf-8"; // empty: no Content-Type
         QByteArray body;
         QList<std::pair<QByteArray, QByteArray>> extraHeaders;
+        Delivery delivery = Delivery::Whole;
+    };
+    struct Drip {
+        int bytes = 5;
+        int intervalMs = 100;
     };
 
     FakeBackend();
@@ -55,15 +73,24 @@ public:
     void hold() { m_holding = true; }
     void release();
 
+    // Serves with this certificate and key (PEM files) from the next connection on.
+    void useCertificate(const QString& certFile, const QString& keyFile);
+
     QList<Request> requests;
+    Drip drip;
+    int connectionsClosed = 0; // connections that ended, whichever side closed them
 
     // The CA that signed this server's certificate, for Settings::extraCaFile.
     static QString caFile();
     static QString certDir();
 
+Q_SIGNALS:
+    void connectionClosed();
+
 private:
     void serve(QSslSocket* socket);
-    static void reply(QSslSocket* socket, const Answer& a);
+    void reply(QSslSocket* socket, const Answer& a);
+    void dripBody(QSslSocket* socket, const QByteArray& body);
 
     QSslServer m_server;
     std::function<Answer(const Request&)> m_handler;
