@@ -1,5 +1,9 @@
 // A post's content after SafeHtml::restrictSources, given to Qt's rich text engine as the post
 // view gives it: laid out and drawn, the engine may ask for no resource but absolute http(s) ones.
+// Pictures are sized as the post view sizes them before they arrive: the view's Text gives a
+// picture still loading 16 by 16 pixels. A document that gets no picture at all divides by its
+// zero size (a picture with a width and no height becomes minus 33 million pixels high, and
+// a table after it takes minutes to lay out), which the app never does.
 #include "fuzz_support.h"
 
 #include "news/safe_html.h"
@@ -17,10 +21,14 @@ public:
     QList<QUrl> asked;
 
 protected:
-    QVariant loadResource(int, const QUrl& name) override
+    QVariant loadResource(int type, const QUrl& name) override
     {
         asked.append(name);
-        return {}; // never read a file or a resource
+        if (type != QTextDocument::ImageResource)
+            return {}; // never read a file or a resource
+        QImage loading(16, 16, QImage::Format_ARGB32_Premultiplied);
+        loading.fill(Qt::transparent);
+        return loading;
     }
 };
 

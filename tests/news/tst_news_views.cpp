@@ -249,6 +249,28 @@ private Q_SLOTS:
         QVERIFY(!findItem(header, "placeholder")->isVisible());
     }
 
+    // Table cells outside any table after narrowed pictures that have not arrived, and then never
+    // do: the text keeps a sane height and the screen keeps drawing.
+    void cellsOutsideATableWithMissingPictures()
+    {
+        ViewHarness ui(settings());
+        backend->hold();
+        const QString picture = "<img src=\"" + img("gone") + "\" width=\"900\">";
+        const QString cell = "M <td>M" + QString(40, QChar(0xfffd)) + "etin ";
+        QVERIFY(ui.show("PostDetails", { { "post", postWith("<p>Metin " + picture + cell + picture + cell + picture, "") } }));
+        auto* body = findItem(ui.window, "postContent");
+        const auto sane = [body] {
+            const qreal h = body->property("contentHeight").toReal();
+            return h > 16 && h < 5000;
+        };
+        QTRY_VERIFY(targets().contains("/img/gone.png"));
+        QVERIFY(settle(ui.window));
+        QVERIFY2(sane(), QByteArray::number(body->property("contentHeight").toReal()));
+        backend->release(); // answered with an error, not a picture
+        QVERIFY(settle(ui.window));
+        QVERIFY2(sane(), QByteArray::number(body->property("contentHeight").toReal()));
+    }
+
     // Sources that are not http(s) are never requested or read: the recording server sees only
     // the remote picture, and a local picture changes nothing in the layout.
     void hostileContentLoadsNothingLocal()
