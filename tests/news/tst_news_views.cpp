@@ -257,7 +257,8 @@ private Q_SLOTS:
         backend->hold();
         const QString picture = "<img src=\"" + img("gone") + "\" width=\"900\">";
         const QString cell = "M <td>M" + QString(40, QChar(0xfffd)) + "etin ";
-        QVERIFY(ui.show("PostDetails", { { "post", postWith("<p>Metin " + picture + cell + picture + cell + picture, "") } }));
+        QVERIFY(ui.show(
+            "PostDetails", { { "post", postWith("<p>Metin " + picture + cell + picture + cell + picture, "") } }));
         auto* body = findItem(ui.window, "postContent");
         const auto sane = [body] {
             const qreal h = body->property("contentHeight").toReal();
