@@ -79,7 +79,8 @@ public:
 
     template <typename Record> static QList<Record> decodeListUtf8(QByteArrayView utf8)
     {
-        const boost::json::value v = json::parseUtf8(utf8);
+        boost::json::monotonic_resource arena;
+        const boost::json::value v = json::parseUtf8(utf8, arena);
         if (!v.is_array())
             throw DecodeError(QStringLiteral("Expected a JSON array"));
         QList<Record> records;

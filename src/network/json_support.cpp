@@ -66,23 +66,37 @@ boost::json::string fromQString(const QString& s)
 
 boost::json::value parse(const QString& text) { return parseUtf8(text.toUtf8()); }
 
+namespace {
+
+    // What boost::json::parse does, with the builder above.
+    boost::json::value parseInto(QByteArrayView utf8, boost::json::storage_ptr storage)
+    {
+        boost::json::basic_parser<ValueBuilder> parser { boost::json::parse_options {} };
+        parser.handler().st.reset(std::move(storage));
+        error_code ec;
+        const auto size = static_cast<std::size_t>(utf8.size());
+        const std::size_t used = parser.write_some(false, utf8.data(), size, ec);
+        if (!ec && used < size)
+            ec = boost::json::error::extra_data;
+        if (!ec && !parser.done())
+            ec = boost::json::error::incomplete;
+        if (ec)
+            throw DecodeError(QStringLiteral("JSON: ") + QString::fromStdString(ec.message()));
+        return parser.handler().st.release();
+    }
+
+} // namespace
+
 boost::json::value parseUtf8(QByteArrayView utf8)
 {
-    // What boost::json::parse does, with the builder above.
-    boost::json::basic_parser<ValueBuilder> parser { boost::json::parse_options {} };
     // The tree lives in one arena that goes with the value: a list answer's thousands of nodes
     // are neither allocated nor freed one by one.
-    parser.handler().st.reset(boost::json::make_shared_resource<boost::json::monotonic_resource>());
-    error_code ec;
-    const auto size = static_cast<std::size_t>(utf8.size());
-    const std::size_t used = parser.write_some(false, utf8.data(), size, ec);
-    if (!ec && used < size)
-        ec = boost::json::error::extra_data;
-    if (!ec && !parser.done())
-        ec = boost::json::error::incomplete;
-    if (ec)
-        throw DecodeError(QStringLiteral("JSON: ") + QString::fromStdString(ec.message()));
-    return parser.handler().st.release();
+    return parseInto(utf8, boost::json::make_shared_resource<boost::json::monotonic_resource>());
+}
+
+boost::json::value parseUtf8(QByteArrayView utf8, boost::json::monotonic_resource& arena)
+{
+    return parseInto(utf8, &arena);
 }
 
 QString serialize(const boost::json::value& v) { return QString::fromStdString(boost::json::serialize(v)); }
@@ -94,13 +108,18 @@ const boost::json::object& requireObject(const boost::json::value& v, const char
     return v.get_object();
 }
 
+void throwNotText(boost::json::string_view key)
+{
+    throw DecodeError(QStringLiteral("\"%1\" is not text").arg(toQString(key)));
+}
+
 std::optional<QString> optionalText(const boost::json::object& o, boost::json::string_view key)
 {
     const auto* v = o.if_contains(key);
     if (!v || v->is_null())
         return std::nullopt;
     if (!v->is_string())
-        throw DecodeError(QStringLiteral("\"%1\" is not text").arg(toQString(key)));
+        throwNotText(key);
     return toQString(v->get_string());
 }
 

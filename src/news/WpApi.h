@@ -39,8 +39,9 @@ private:
 template <typename Record> QList<Record> WpApi::decodeArray(const QByteArray& body)
 {
     boost::system::error_code ec;
-    const boost::json::value v
-        = boost::json::parse(boost::json::string_view(body.constData(), static_cast<std::size_t>(body.size())), ec);
+    boost::json::monotonic_resource arena; // the tree goes at once with it
+    const boost::json::value v = boost::json::parse(
+        boost::json::string_view(body.constData(), static_cast<std::size_t>(body.size())), ec, &arena);
     QList<Record> records;
     if (ec || !v.is_array())
         return records;

@@ -4,24 +4,28 @@ Araclarim Araclarim::fromJson(const boost::json::value& v)
 {
     const auto& o = json::requireObject(v, "vehicle");
     Araclarim a;
-    a.id = json::optionalText(o, "id");
-    a.userId = json::optionalText(o, "user_id");
-    a.aMarka = json::optionalText(o, "a_marka");
-    a.aModel = json::optionalText(o, "a_model");
-    a.aYakit = json::optionalText(o, "a_yakit");
-    a.aYili = json::optionalText(o, "a_yili");
-    a.aPlaka = json::optionalText(o, "a_plaka");
-    a.aMuayene = json::optionalText(o, "a_muayene");
-    a.aSigorta = json::optionalText(o, "a_sigorta");
-    a.aEgsoz = json::optionalText(o, "a_egsoz");
-    a.aKasko = json::optionalText(o, "a_kasko");
-    a.aBakimt = json::optionalText(o, "a_bakimt");
-    a.aBakimk = json::optionalText(o, "a_bakimk");
-    a.aOdeneny = json::optionalText(o, "a_odeneny");
-    a.aGidenk = json::optionalText(o, "a_gidenk");
-    a.aNot = json::optionalText(o, "a_not");
-    a.aktifmi = json::optionalText(o, "aktifmi");
-    a.tarih = json::optionalText(o, "tarih");
+    // A list answer holds thousands of these: one pass over the object.
+    static constexpr std::array<json::TextMember<Araclarim>, 18> members { {
+        { "id", &Araclarim::id },
+        { "user_id", &Araclarim::userId },
+        { "a_marka", &Araclarim::aMarka },
+        { "a_model", &Araclarim::aModel },
+        { "a_yakit", &Araclarim::aYakit },
+        { "a_yili", &Araclarim::aYili },
+        { "a_plaka", &Araclarim::aPlaka },
+        { "a_muayene", &Araclarim::aMuayene },
+        { "a_sigorta", &Araclarim::aSigorta },
+        { "a_egsoz", &Araclarim::aEgsoz },
+        { "a_kasko", &Araclarim::aKasko },
+        { "a_bakimt", &Araclarim::aBakimt },
+        { "a_bakimk", &Araclarim::aBakimk },
+        { "a_odeneny", &Araclarim::aOdeneny },
+        { "a_gidenk", &Araclarim::aGidenk },
+        { "a_not", &Araclarim::aNot },
+        { "aktifmi", &Araclarim::aktifmi },
+        { "tarih", &Araclarim::tarih },
+    } };
+    json::readTextMembers(o, members, a);
     if (const auto* p = o.if_contains("parent"); p && !p->is_null())
         a.parent = Parent::fromJson(*p);
     return a;

@@ -44,6 +44,17 @@ private Q_SLOTS:
         QCOMPARE(json::serialize(Araclarim {}.toJson()).count("null"), 19);
     }
 
+    void membersInAnyOrder()
+    {
+        const Araclarim a = Araclarim::fromJson(
+            parse(R"({"tarih":"t","x":1,"a_plaka":"34 ABC 1","id":"5","a_marka":null,"a_markaX":"?","id":"6"})"));
+        QCOMPARE(a.tarih, "t");
+        QCOMPARE(a.aPlaka, "34 ABC 1");
+        QCOMPARE(a.id, "6"); // the last of a repeated key
+        QVERIFY(!a.aMarka);
+        QVERIFY(!a.aModel);
+    }
+
     void decoding_data()
     {
         QTest::addColumn<QByteArray>("text");
