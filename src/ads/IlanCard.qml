@@ -65,40 +65,46 @@ Pane {
             }
         }
 
-        ColumnLayout {
+        // Made when the card opens: a list of closed cards scrolls without them.
+        Loader {
             objectName: "adDetails"
             Layout.fillWidth: true
-            visible: card.expanded
-            spacing: 6
-            Repeater {
-                model: [
-                    { caption: "Arac Bilgileri", value: card.ilan.aracBilgileri, name: "aracBilgileri" },
-                    { caption: "Yer", value: card.ilan.yer, name: "yer" },
-                    { caption: "Tarih/Saat", value: card.ilan.tarihSaat, name: "tarihSaat" },
-                    { caption: "Düşünülen Ücret", value: card.ilan.ucret, name: "ucret" },
-                    { caption: "Oluşturtulma Tarihi", value: card.ilan.olusturma, name: "olusturma" }
-                ]
-                delegate: ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label { text: modelData.caption; font.bold: true; textFormat: Text.PlainText }
-                    Label {
-                        objectName: "detail_" + modelData.name
-                        Layout.fillWidth: true
-                        text: modelData.value || ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
+            active: card.expanded
+            visible: active
+            sourceComponent: Component {
+                ColumnLayout {
+                    spacing: 6
+                    Repeater {
+                        model: [
+                            { caption: "Arac Bilgileri", value: card.ilan.aracBilgileri, name: "aracBilgileri" },
+                            { caption: "Yer", value: card.ilan.yer, name: "yer" },
+                            { caption: "Tarih/Saat", value: card.ilan.tarihSaat, name: "tarihSaat" },
+                            { caption: "Düşünülen Ücret", value: card.ilan.ucret, name: "ucret" },
+                            { caption: "Oluşturtulma Tarihi", value: card.ilan.olusturma, name: "olusturma" }
+                        ]
+                        delegate: ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Label { text: modelData.caption; font.bold: true; textFormat: Text.PlainText }
+                            Label {
+                                objectName: "detail_" + modelData.name
+                                Layout.fillWidth: true
+                                text: modelData.value || ""
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                    }
+                    Label { text: "İletişim Bilgileri"; font.bold: true }
+                    CircleButton {
+                        objectName: "contactButton"
+                        size: 65
+                        iconName: "person"
+                        text: "İletişim"
+                        color: "#3F51B5"
+                        onClicked: card.iletisimRequested()
                     }
                 }
-            }
-            Label { text: "İletişim Bilgileri"; font.bold: true }
-            CircleButton {
-                objectName: "contactButton"
-                size: 65
-                iconName: "person"
-                text: "İletişim"
-                color: "#3F51B5"
-                onClicked: card.iletisimRequested()
             }
         }
     }

@@ -61,59 +61,66 @@ BeveledCard {
             }
         }
 
-        Column {
+        // Made when the card opens: a list of closed cards scrolls without them.
+        Loader {
             objectName: "ihaleAyrinti"
-            visible: card.expanded
+            active: card.expanded
+            visible: active
             width: card.width
-            leftPadding: 16
-            rightPadding: 8
-            bottomPadding: 4
-            spacing: 4
-            Label { text: "Açıklama"; font.bold: true; font.pixelSize: 14 }
-            Label {
-                objectName: "ihaleAciklama"
-                width: parent.width - 24
-                text: card.satir.aciklama
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 14
-            }
-            Label { text: "Kurum"; font.bold: true; font.pixelSize: 14; topPadding: 4 }
-            Label {
-                objectName: "ihaleKurum"
-                width: parent.width - 24
-                text: card.satir.bag
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 14
-            }
-            Item {
-                width: parent.width - 24
-                height: takip.implicitHeight
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    Label { text: "Detaylı İncele"; color: "black"; font.pixelSize: 14 }
+            sourceComponent: Component {
+                Column {
+                    width: card.width
+                    leftPadding: 16
+                    rightPadding: 8
+                    bottomPadding: 4
+                    spacing: 4
+                    Label { text: "Açıklama"; font.bold: true; font.pixelSize: 14 }
                     Label {
-                        objectName: "ihaleDetay"
-                        text: " Detay"
-                        color: "blue"
+                        objectName: "ihaleAciklama"
+                        width: parent.width - 24
+                        text: card.satir.aciklama
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         font.pixelSize: 14
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: card.detayIstendi()
+                    }
+                    Label { text: "Kurum"; font.bold: true; font.pixelSize: 14; topPadding: 4 }
+                    Label {
+                        objectName: "ihaleKurum"
+                        width: parent.width - 24
+                        text: card.satir.bag
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 14
+                    }
+                    Item {
+                        width: parent.width - 24
+                        height: takip.implicitHeight
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            Label { text: "Detaylı İncele"; color: "black"; font.pixelSize: 14 }
+                            Label {
+                                objectName: "ihaleDetay"
+                                text: " Detay"
+                                color: "blue"
+                                font.pixelSize: 14
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: card.detayIstendi()
+                                }
+                            }
+                        }
+                        Button {
+                            id: takip
+                            objectName: "takibeAl"
+                            anchors.right: parent.right
+                            flat: true
+                            text: "Takibe Al"
+                            enabled: !card.takipBekliyor
+                            font.capitalization: Font.MixedCase
+                            onClicked: card.takibeAlindi()
                         }
                     }
-                }
-                Button {
-                    id: takip
-                    objectName: "takibeAl"
-                    anchors.right: parent.right
-                    flat: true
-                    text: "Takibe Al"
-                    enabled: !card.takipBekliyor
-                    font.capitalization: Font.MixedCase
-                    onClicked: card.takibeAlindi()
                 }
             }
         }
