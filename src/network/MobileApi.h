@@ -2,6 +2,7 @@
 
 #include "network/api_errors.h"
 #include "network/body_text.h"
+#include "network/decode_pool.h"
 #include "network/json_support.h"
 
 #include <QFuture>
@@ -51,7 +52,8 @@ public:
     template <typename Record>
     QFuture<QList<Record>> fetchList(const QString& endpoint, const boost::json::object& body)
     {
-        return post(endpoint, body).then(QtFuture::Launch::Async, [](const RawAnswer& a) {
+        return post(endpoint, body).then(DecodePool::instance(), [](const RawAnswer& a) {
+            DecodePool::enter();
             return decodeListAnswer<Record>(a);
         });
     }

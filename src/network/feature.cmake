@@ -3,6 +3,7 @@ kalvena_feature(network
     SOURCES
         api_errors.h
         body_text.cpp body_text.h
+        decode_pool.cpp decode_pool.h
         json_support.cpp json_support.h
         MobileApi.cpp MobileApi.h
         ImageNetworkFactory.cpp ImageNetworkFactory.h
