@@ -67,5 +67,7 @@ Services Services::ownedBy(QObject* owner) const
     Services owned = *this;
     if (api)
         owned.api = api->boundTo(owner);
+    if (wpApi)
+        owned.wpApi = wpApi->boundTo(owner);
     return owned;
 }

@@ -14,7 +14,7 @@ void HaberDuyuruState::setCurrentIndex(int index)
 FeaturedCategoryListState::FeaturedCategoryListState(const Services& services, QObject* parent)
     : QObject(parent)
 {
-    services.wpApi->getPostsList(featuredCategory, 1).then(this, [this](const QList<PostEntity>& posts) {
+    services.ownedBy(this).wpApi->getPostsList(featuredCategory, 1).then(this, [this](const QList<PostEntity>& posts) {
         for (const PostEntity& p : posts)
             m_posts.append(p.toVariant());
         m_isLoading = false;
@@ -25,7 +25,7 @@ FeaturedCategoryListState::FeaturedCategoryListState(const Services& services, Q
 CategoriesTabState::CategoriesTabState(const Services& services, QObject* parent)
     : QObject(parent)
 {
-    services.wpApi->getCategoriesList().then(this, [this](const QList<PostCategory>& categories) {
+    services.ownedBy(this).wpApi->getCategoriesList().then(this, [this](const QList<PostCategory>& categories) {
         for (const PostCategory& c : categories)
             m_categories.append(c.toVariant());
         m_isLoading = false;

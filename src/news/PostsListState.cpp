@@ -20,7 +20,7 @@ void PostRows::append(const QVariantList& rows)
 
 PostsListState::PostsListState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(services.ownedBy(this))
 {
 }
 

@@ -4,10 +4,12 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // The blog's WordPress REST interface: plain HTTPS GET under <web host>blog/wp-json/wp/v2/,
 // no headers or user data of ours, no cookies, same-origin redirects only. Neither operation
@@ -16,6 +18,11 @@ class WpApi : public QObject {
     Q_OBJECT
 public:
     WpApi(QNetworkAccessManager* network, QUrl webHost, QSslConfiguration tls, QObject* parent = nullptr);
+    // Requests still running are aborted: nobody is left to take their answers.
+    ~WpApi() override;
+
+    // The same interface for one owner (a screen's state), destroyed with it.
+    WpApi* boundTo(QObject* owner) const;
 
     // Category 0 stands for all categories.
     QUrl postsUrl(qint64 category, int page) const;
@@ -34,6 +41,7 @@ private:
     QNetworkAccessManager* m_network;
     QUrl m_webHost;
     QSslConfiguration m_tls;
+    QList<QPointer<QNetworkReply>> m_running;
 };
 
 template <typename Record> QList<Record> WpApi::decodeArray(const QByteArray& body)

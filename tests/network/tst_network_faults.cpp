@@ -1,6 +1,7 @@
 #include "accounts/AuthService.h"
 #include "app/App.h"
 #include "network/MobileApi.h"
+#include "news/WpApi.h"
 #include "support/fake_backend.h"
 #include "support/network_faults.h"
 
@@ -104,6 +105,7 @@ private Q_SLOTS:
         QVERIFY(certificates.ok());
         Settings settings = backend.settings();
         settings.extraCaFile = certificates.trustFile();
+        settings.webHost = backend.baseUrl();
         app = std::make_unique<App>(settings, QString());
     }
     void init() { backend.requests.clear(); }
@@ -214,6 +216,23 @@ private Q_SLOTS:
         delete owner;
         QTRY_COMPARE(backend.connectionsClosed, closed + 1);
         QTRY_VERIFY(app->network()->findChildren<QNetworkReply*>().isEmpty());
+    }
+
+    // The blog's requests go with their owner the same way.
+    void blogRequestNobodyWaitsForIsClosed()
+    {
+        NetworkFaults::apply(backend, NetworkFaults::byName("never answers"), "[]", certificates);
+        const int closed = backend.connectionsClosed;
+
+        auto* owner = new QObject;
+        const QFuture<QList<PostCategory>> categories = app->wpApi()->boundTo(owner)->getCategoriesList();
+        QTRY_COMPARE(backend.requests.size(), 1);
+        QVERIFY(backend.requests[0].target.contains("/wp-json/wp/v2/categories"));
+
+        delete owner;
+        QTRY_COMPARE(backend.connectionsClosed, closed + 1);
+        QTRY_VERIFY(app->network()->findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY(categories.isCanceled());
     }
 };
 
