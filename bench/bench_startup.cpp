@@ -167,21 +167,28 @@ int main(int argc, char* argv[])
     runUntil({ bare }, "first frame");
     runUntil({ app, "--report-frames" }, "first frame");
 
-    std::vector<double> appMs, bareMs, appPeak, barePeak, appCpu, bareCpu;
+    // Alternating runs of the bare window and the app, each until its line; take() gets each pair
+    // where both reported in time.
     int failures = 0;
-    for (int i = 0; i < runs; ++i) {
-        const Run b = runUntil({ bare }, "first frame");
-        const Run a = runUntil({ app, "--report-frames" }, "first frame");
-        failures += !a.ok + !b.ok;
-        if (a.ok && b.ok) {
-            appMs.push_back(a.ms);
-            bareMs.push_back(b.ms);
-            appPeak.push_back(a.peakMb);
-            barePeak.push_back(b.peakMb);
-            appCpu.push_back(a.cpuMs);
-            bareCpu.push_back(b.cpuMs);
+    const auto alternate = [&](const char* bareLine, const char* appLine, const auto& take) {
+        for (int i = 0; i < runs; ++i) {
+            const Run b = runUntil({ bare }, bareLine);
+            const Run a = runUntil({ app, "--report-frames" }, appLine);
+            failures += !a.ok + !b.ok;
+            if (a.ok && b.ok)
+                take(a, b);
         }
-    }
+    };
+
+    std::vector<double> appMs, bareMs, appPeak, barePeak, appCpu, bareCpu;
+    alternate("first frame", "first frame", [&](const Run& a, const Run& b) {
+        appMs.push_back(a.ms);
+        bareMs.push_back(b.ms);
+        appPeak.push_back(a.peakMb);
+        barePeak.push_back(b.peakMb);
+        appCpu.push_back(a.cpuMs);
+        bareCpu.push_back(b.cpuMs);
+    });
     BenchReport::Table startup("start-up: process start to first frame, alternating runs, median");
     startup.ratio("first frame", BenchReport::median(appMs), BenchReport::median(bareMs), "ms", 1.1);
     startup.ratio("CPU time to first frame", BenchReport::median(appCpu), BenchReport::median(bareCpu), "ms");
@@ -190,15 +197,10 @@ int main(int argc, char* argv[])
 
     if (dashboard && signIn()) {
         std::vector<double> appRss, bareRss;
-        for (int i = 0; i < runs; ++i) {
-            const Run b = runUntil({ bare }, "shown bare");
-            const Run a = runUntil({ app, "--report-frames" }, "shown home");
-            failures += !a.ok + !b.ok;
-            if (a.ok && b.ok) {
-                appRss.push_back(a.rssMb);
-                bareRss.push_back(b.rssMb);
-            }
-        }
+        alternate("shown bare", "shown home", [&](const Run& a, const Run& b) {
+            appRss.push_back(a.rssMb);
+            bareRss.push_back(b.rssMb);
+        });
         BenchReport::Table memory("memory: resident set once the dashboard (signed in) / the bare window is shown");
         memory.ratio("resident memory", BenchReport::median(appRss), BenchReport::median(bareRss), "MB", 1.3);
         memory.print(std::to_string(appRss.size()) + " runs each");
