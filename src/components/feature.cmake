@@ -3,6 +3,7 @@ kalvena_feature(components
     SOURCES
         text_forms.cpp text_forms.h
         PagedListModel.cpp PagedListModel.h
+        RowModel.cpp RowModel.h
         pickers.h
         CalendarState.cpp CalendarState.h
         TimePickerState.cpp TimePickerState.h
