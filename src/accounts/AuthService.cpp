@@ -12,7 +12,7 @@ QFuture<LoginResponseModel> AuthService::login(const LoginRequestModel& request)
     boost::json::object body;
     body["username"] = json::fromQString(request.username);
     body["password"] = json::fromQString(request.password);
-    return m_api->post(loginEndpoint, body).then(m_api, [](const RawAnswer& a) {
+    return MobileApi::decodedInOrder(m_api->post(loginEndpoint, body), [](const RawAnswer& a) {
         if (a.status != 200 && a.status != 400 && a.status != 404)
             throw ServiceError(QStringLiteral("Data Yüklenemedi???"));
         return loginAnswer(a.status, a.text());
@@ -35,7 +35,7 @@ LoginResponseModel AuthService::loginAnswer(int status, const QString& text)
 
 QFuture<SignUpResponseModel> AuthService::signUp(const SignUpModel& model)
 {
-    return m_api->post(signUpEndpoint, model.toJson()).then(m_api, [](const RawAnswer& a) {
+    return MobileApi::decodedInOrder(m_api->post(signUpEndpoint, model.toJson()), [](const RawAnswer& a) {
         if (a.status != 200 && a.status != 400 && a.status != 404)
             throw ServiceError(QStringLiteral("Kayıt İşlemi yapılamadı???"));
         return signUpAnswer(a.text());

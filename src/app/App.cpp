@@ -23,22 +23,26 @@ QSslConfiguration tlsFor(const Settings& settings)
 }
 }
 
-App::App(Settings settings, const QString& keyStoreService, QObject* parent)
+App::App(Settings settings, const QString& keyStoreService, QObject* parent, KeyValueStore::Opening storeOpening)
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_sessionStore(new KeyValueStore(keyStoreService, { QStringLiteral("parent") }, this,
-          keyStoreService.isEmpty() ? KeyValueStore::Backing::MemoryOnly : KeyValueStore::Backing::OsKeyStore))
+          keyStoreService.isEmpty() ? KeyValueStore::Backing::MemoryOnly : KeyValueStore::Backing::OsKeyStore,
+          storeOpening))
     , m_navigator(new Navigator(this))
     , m_messageBar(new MessageBar(this))
     , m_network(new QNetworkAccessManager(this))
     , m_tls(tlsFor(m_settings))
-    , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, this))
+    , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, m_settings.transferTimeoutMs, this))
     , m_wpApi(new WpApi(m_network, m_settings.webHost, m_tls, this))
     , m_imageNetwork(std::make_unique<ImageNetworkFactory>(m_tls))
     , m_pushTokens(std::make_unique<NoPushTokens>())
 {
     Q_ASSERT(!s_instance);
     s_instance = this;
+    // The QML singletons are these two; neither looks for the app itself.
+    Navigator::serveToQml(m_navigator);
+    MessageBar::serveToQml(m_messageBar);
 }
 
 App::~App()

@@ -14,6 +14,8 @@ struct Settings {
     QString driverAndroidId;
     QString driverIosId;
     QString extraCaFile; // PEM file of extra trusted CA certificates, empty for none
+    // A request to the back end or the blog that receives no byte for this long fails (tests shorten it).
+    int transferTimeoutMs = 30000;
 
     static Settings compiledIn();
     static Settings fromEnvironment(); // compiledIn() with the environment's overrides

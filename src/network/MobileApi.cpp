@@ -73,11 +73,13 @@ bool isWholeAnswer(const QNetworkReply* reply)
 
 } // namespace
 
-MobileApi::MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, QObject* parent)
+MobileApi::MobileApi(
+    QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, int transferTimeoutMs, QObject* parent)
     : QObject(parent)
     , m_network(network)
     , m_baseUrl(std::move(baseUrl))
     , m_tls(std::move(tls))
+    , m_transferTimeoutMs(transferTimeoutMs)
 {
 }
 
@@ -93,7 +95,10 @@ MobileApi::~MobileApi()
     }
 }
 
-MobileApi* MobileApi::boundTo(QObject* owner) const { return new MobileApi(m_network, m_baseUrl, m_tls, owner); }
+MobileApi* MobileApi::boundTo(QObject* owner) const
+{
+    return new MobileApi(m_network, m_baseUrl, m_tls, m_transferTimeoutMs, owner);
+}
 
 QUrl MobileApi::endpointUrl(const QString& endpoint) const
 {
@@ -109,6 +114,8 @@ QFuture<RawAnswer> MobileApi::post(const QString& endpoint, const boost::json::o
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A frozen server or a dead link would otherwise keep the screen waiting for ever.
+    request.setTransferTimeout(m_transferTimeoutMs);
 
     const std::string payload = boost::json::serialize(body);
     const QByteArray bytes(payload.data(), static_cast<qsizetype>(payload.size()));
@@ -147,7 +154,7 @@ QByteArray MobileApi::fetchedUtf8(const RawAnswer& a)
 
 QFuture<boost::json::value> MobileApi::write(const QString& endpoint, const boost::json::object& body)
 {
-    return post(endpoint, body).then(this, [](const RawAnswer& a) {
+    return decodedInOrder(post(endpoint, body), [](const RawAnswer& a) {
         if (a.status != 200)
             throw ServiceError(QStringLiteral("Kayıt yapılamadı???"));
         return json::parseUtf8(a.utf8());

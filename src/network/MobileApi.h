@@ -33,7 +33,9 @@ struct RawAnswer {
 class MobileApi : public QObject {
     Q_OBJECT
 public:
-    MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, QObject* parent = nullptr);
+    // A request that receives no byte for transferTimeoutMs fails with a TransportError.
+    MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, int transferTimeoutMs,
+        QObject* parent = nullptr);
     // Requests still running are aborted: nobody is left to take their answers.
     ~MobileApi() override;
 
@@ -58,13 +60,24 @@ public:
         });
     }
 
-    // Statuses as fetchList; the object is decoded on the calling thread.
+    // Statuses as fetchList; the object is decoded on a worker too (an answer can be large whatever
+    // the call), one answer after another in the order they came.
     template <typename Record> QFuture<Record> fetchObject(const QString& endpoint, const boost::json::object& body)
     {
-        return post(endpoint, body).then(this, [](const RawAnswer& a) { return decodeObjectAnswer<Record>(a); });
+        return decodedInOrder(post(endpoint, body), [](const RawAnswer& a) { return decodeObjectAnswer<Record>(a); });
     }
 
-    // 200: the decoded JSON value, unchanged; other statuses: "Kayıt yapılamadı???".
+    // Runs `decode` on the answer on the ordered decoding thread (see DecodePool::inOrder).
+    template <typename Decode> static auto decodedInOrder(QFuture<RawAnswer> answer, Decode decode)
+    {
+        return answer.then(DecodePool::inOrder(), [decode = std::move(decode)](const RawAnswer& a) {
+            DecodePool::enter();
+            return decode(a);
+        });
+    }
+
+    // 200: the decoded JSON value, unchanged; other statuses: "Kayıt yapılamadı???". Decoded as
+    // fetchObject decodes.
     QFuture<boost::json::value> write(const QString& endpoint, const boost::json::object& body);
 
     // A list answer as fetchList decodes it, on the calling thread.
@@ -103,5 +116,6 @@ private:
     QNetworkAccessManager* m_network;
     QUrl m_baseUrl;
     QSslConfiguration m_tls;
+    int m_transferTimeoutMs;
     QList<QPointer<QNetworkReply>> m_running;
 };

@@ -22,6 +22,19 @@ QThreadPool* instance()
     return &pool;
 }
 
+QThreadPool* inOrder()
+{
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setObjectName(QStringLiteral("decoding in order"));
+        pool.setMaxThreadCount(1);
+        pool.setThreadPriority(QThread::LowPriority);
+        return true;
+    }();
+    (void)configured;
+    return &pool;
+}
+
 void enter()
 {
     thread_local const bool lowered = [] {

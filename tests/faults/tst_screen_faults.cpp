@@ -15,7 +15,8 @@
 
 // One screen of each kind (a list, a write, login) driven through its state class while the back
 // end fails in each way of the fault table. Every fault ends in the screen's failure path, with
-// nothing half applied and nothing sent twice; once the back end is well again, the same screen
+// nothing half applied and nothing sent twice (a server that never answers, once the transfer time-out
+// has passed); once the back end is well again, the same screen
 // succeeds (its button or retry is usable again).
 class TestScreenFaults : public QObject {
     Q_OBJECT
@@ -111,6 +112,7 @@ private Q_SLOTS:
         QVERIFY(certificates.ok());
         Settings settings = backend.settings();
         settings.extraCaFile = certificates.trustFile();
+        settings.transferTimeoutMs = 1500; // "never answers" ends in the time-out's failure
         app = std::make_unique<App>(settings, QString());
         connect(app->messageBar(), &MessageBar::shown, this, [this](const QString& t) { messages << t; });
         connect(app->navigator(), &Navigator::pushRequested, this, [this] { ++navigations; });
@@ -134,7 +136,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("fault");
         for (const char* screen : { "vehicle list", "add vehicle", "login" })
-            for (const NetworkFaults::Fault& f : NetworkFaults::all())
+            for (const NetworkFaults::Fault& f : NetworkFaults::all() << NetworkFaults::byName("never answers"))
                 QTest::addRow("%s, %s", screen, qPrintable(f.name)) << QString(screen) << f.name;
     }
     void faultEndsInTheScreensFailurePath()

@@ -5,6 +5,7 @@
 #include "support/view_harness.h"
 
 #include <QNetworkAccessManager>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -232,6 +233,50 @@ private Q_SLOTS:
         QVERIFY(f.result().constFirst().decodedOffMainThread);
     }
 
+    void objectsAreDecodedOffTheMainThread()
+    {
+        backend.answer(200, R"({"name":"a"})");
+        auto f = api()->fetchObject<Probe>("ilandetay", {});
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 10000);
+        QVERIFY(f.result().decodedOffMainThread);
+    }
+
+    // Object and write answers are decoded off the interface thread, yet their callers hear of
+    // them in the order the answers came: a large answer that came first is not overtaken by a
+    // small one behind it, and a failure keeps its place too.
+    void answersDecodedInOrderKeepTheirOrder()
+    {
+        QPromise<RawAnswer> large, failing, small;
+        QStringList heard;
+        QObject context;
+        auto decode = [](const RawAnswer& a) {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                throw std::runtime_error("decoded on the interface thread");
+            if (a.status != 200)
+                throw ServiceError(QStringLiteral("Kayıt yapılamadı???"));
+            return json::parseUtf8(a.utf8()).as_array().size();
+        };
+        for (QPromise<RawAnswer>* p : { &large, &failing, &small }) {
+            p->start();
+            MobileApi::decodedInOrder(p->future(), decode)
+                .then(&context, [&heard](std::size_t n) { heard << QString::number(n); })
+                .onFailed(&context, [&heard](const std::exception& e) { heard << errorMessage(e); });
+        }
+        QByteArray big = "[";
+        for (int i = 0; i < 300000; ++i)
+            big += "{\"a\":\"bbbbbbbbbb\"},";
+        big += "1]";
+        const QByteArray json = "application/json; charset=utf-8";
+        large.addResult(RawAnswer { 200, json, big });
+        large.finish();
+        failing.addResult(RawAnswer { 500, json, "[]" });
+        failing.finish();
+        small.addResult(RawAnswer { 200, json, "[1]" });
+        small.finish();
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 3, 30000);
+        QCOMPARE(heard, (QStringList { "300001", "Kayıt yapılamadı???", "1" }));
+    }
+
     void cookiesAreNeitherKeptNorSent()
     {
         backend.answer(FakeBackend::Answer { 200, "application/json", "1", { { "Set-Cookie", "sid=abc; Path=/" } } });
@@ -254,7 +299,7 @@ private Q_SLOTS:
     void untrustedCertificateIsATransportError()
     {
         QNetworkAccessManager network;
-        MobileApi strict(&network, backend.baseUrl(), QSslConfiguration::defaultConfiguration());
+        MobileApi strict(&network, backend.baseUrl(), QSslConfiguration::defaultConfiguration(), 30000);
         backend.answer(200, "1");
         QCOMPARE(outcome(strict.write("aracsil", {})), QStringLiteral("transport error"));
         QCOMPARE(backend.requests.size(), 0);

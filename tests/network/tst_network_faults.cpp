@@ -5,6 +5,7 @@
 #include "support/fake_backend.h"
 #include "support/network_faults.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
@@ -215,6 +216,30 @@ private Q_SLOTS:
 
         delete owner;
         QTRY_COMPARE(backend.connectionsClosed, closed + 1);
+        QTRY_VERIFY(app->network()->findChildren<QNetworkReply*>().isEmpty());
+    }
+
+    // A server that takes the request and never answers: the operation fails once no byte came for
+    // the transfer time-out, instead of waiting for ever.
+    void silentServerTimesOut_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const QString& operation : operations)
+            QTest::newRow(qPrintable(operation)) << operation;
+    }
+    void silentServerTimesOut()
+    {
+        QFETCH(QString, operation);
+        NetworkFaults::apply(backend, NetworkFaults::byName("never answers"), goodBody(operation), certificates);
+        Settings settings = app->settings();
+        settings.transferTimeoutMs = 300;
+        MobileApi api(app->network(), settings.apiBaseUrl, app->tls(), settings.transferTimeoutMs);
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run(&api, operation), QStringLiteral("transport error"));
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(backend.requests.size(), 1);
         QTRY_VERIFY(app->network()->findChildren<QNetworkReply*>().isEmpty());
     }
 
