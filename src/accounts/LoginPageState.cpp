@@ -88,5 +88,5 @@ void LoginPageState::openSignup() { m_services.navigator->push(Screens::SignupPa
 
 void LoginPageState::openPasswordReset()
 {
-    UrlLauncher::open((*m_services.settings).webUrl(QStringLiteral("users/forgot_password")));
+    UrlLauncher::open((*m_services.settings).webUrl(QStringLiteral("users/forgot_password")), m_services.messageBar);
 }

@@ -105,6 +105,6 @@ void SignupPageState::finish(const SignUpResponseModel& response)
     }
 }
 
-void SignupPageState::openTerms() { UrlLauncher::open((*m_services.settings).webUrl(QStringLiteral("lisans.pdf"))); }
+void SignupPageState::openTerms() { UrlLauncher::open((*m_services.settings).webUrl(QStringLiteral("lisans.pdf")), m_services.messageBar); }
 
 void SignupPageState::openLogin() { m_services.navigator->push(Screens::LoginPage, Navigator::Fade); }

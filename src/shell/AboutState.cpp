@@ -26,7 +26,7 @@ AboutState::AboutState(const Services& services, QObject* parent)
         { QStringLiteral("www.") + host, QStringLiteral("public"),
             message(QStringLiteral("Web sitemiz:") + host + QLatin1Char(' ')) },
         { QStringLiteral("Kalvenaya Oy Ver"), QStringLiteral("star"),
-            [androidId] { UrlLauncher::open(ShellScreens::storePage(androidId)); } },
+            [androidId, bar] { UrlLauncher::open(ShellScreens::storePage(androidId), bar); } },
     };
 }
 

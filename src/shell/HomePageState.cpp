@@ -54,7 +54,7 @@ void HomePageState::openTile(int index)
         return;
     }
     // The driver app lives in the app stores; the dashboard stays where it is.
-    UrlLauncher::open(ShellScreens::storePage(m_services.settings->driverAndroidId));
+    UrlLauncher::open(ShellScreens::storePage(m_services.settings->driverAndroidId), m_services.messageBar);
 }
 
 void HomePageState::open(ShellScreens::Target target, Navigator::Transition transition)

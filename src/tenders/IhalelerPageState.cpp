@@ -78,7 +78,7 @@ bool IhalelerPageState::detay(int index) const
 {
     if (index < 0 || index >= m_ihaleler.size())
         return false;
-    return UrlLauncher::open(QUrl(m_ihaleler[index].link.value_or(QString())));
+    return UrlLauncher::open(UrlLauncher::fromBackEnd(m_ihaleler[index].link.value_or(QString())), m_services.messageBar);
 }
 
 void IhalelerPageState::takibeAl(int index)
