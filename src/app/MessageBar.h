@@ -15,7 +15,9 @@ public:
         : QObject(parent)
     {
     }
+    // QML's MessageBar: the one that the composition root hands over with serveToQml().
     static MessageBar* create(QQmlEngine*, QJSEngine*);
+    static void serveToQml(MessageBar* bar);
 
     Q_INVOKABLE void show(const QString& text) { Q_EMIT shown(text); }
 

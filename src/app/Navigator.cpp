@@ -1,12 +1,20 @@
 #include "app/Navigator.h"
 
-#include "app/App.h"
 #include "app/ScreenRegistry.h"
 #include "app/Screens.h"
 
+#include <QPointer>
+
+namespace {
+QPointer<Navigator> s_servedToQml;
+}
+
+void Navigator::serveToQml(Navigator* navigator) { s_servedToQml = navigator; }
+
 Navigator* Navigator::create(QQmlEngine*, QJSEngine*)
 {
-    Navigator* nav = App::instance()->navigator();
+    Navigator* nav = s_servedToQml.data();
+    Q_ASSERT_X(nav, "Navigator::create", "no Navigator was served to QML");
     QJSEngine::setObjectOwnership(nav, QJSEngine::CppOwnership);
     return nav;
 }

@@ -33,7 +33,9 @@ public:
         : QObject(parent)
     {
     }
+    // QML's Navigator: the one that the composition root hands over with serveToQml().
     static Navigator* create(QQmlEngine*, QJSEngine*);
+    static void serveToQml(Navigator* navigator);
 
     // Shows a screen above the current one; the current one stays beneath.
     Q_INVOKABLE void push(
