@@ -42,9 +42,10 @@ Dialog {
         close()
     }
 
-    Label {
+    // The content item itself, sized by the dialog: a wrapping child that bound its own width to
+    // availableWidth fed its height back into the dialog's implicit height (a binding loop).
+    contentItem: Label {
         objectName: "confirmQuestion"
-        width: dialog.availableWidth
         text: dialog.question
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

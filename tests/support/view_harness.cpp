@@ -5,12 +5,16 @@
 #include "app/Startup.h"
 #include "support/screenshot.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QUuid>
 
 ViewHarness::ViewHarness(Settings settings)
     : app(std::move(settings), freshKeyStoreService())
 {
+    // A QML warning (a failed binding, a type error, a binding loop, a component that did not
+    // load) fails the test that printed it. A test that expects one says so with ignoreMessage.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(R"(\.(qml|js):\d+|^QQml|^QML |^Cannot show )")));
     QObject::connect(app.messageBar(), &MessageBar::shown, &app, [this](const QString& text) { messages << text; });
     Startup::prepareEngine(engine);
     engine.setInitialProperties({ { QStringLiteral("showSplash"), false } });

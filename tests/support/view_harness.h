@@ -11,7 +11,8 @@
 #include <memory>
 
 // The app's real window for view tests: an App with a fresh key store name, Main.qml loaded
-// on a blank first screen (no splash routing), and every message bar text recorded.
+// on a blank first screen (no splash routing), and every message bar text recorded. A QML warning
+// printed during the test function that made it fails that test.
 class ViewHarness {
 public:
     explicit ViewHarness(Settings settings = Settings::compiledIn());
