@@ -15,13 +15,20 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvena"));
     Startup::prepareApplication(application);
 
-    App app(Settings::fromEnvironment());
+    App app(Settings::fromEnvironment(), QStringLiteral("Kalvena"), nullptr, KeyValueStore::Opening::WhenAsked);
     QQmlApplicationEngine engine;
     Startup::prepareEngine(engine);
 
-    if (QCoreApplication::arguments().contains(QStringLiteral("--self-test")))
+    if (QCoreApplication::arguments().contains(QStringLiteral("--self-test"))) {
+        Startup::registerFonts();
         return Startup::selfTest(engine) ? 0 : 1;
+    }
 
+    // The splash screen needs neither the icon font nor the stored user (it reads it after 1 s).
+    Startup::afterFirstFrame(engine, [&app] {
+        Startup::registerFonts();
+        app.sessionStore()->open();
+    });
     if (QCoreApplication::arguments().contains(QStringLiteral("--report-frames")))
         Startup::reportFrames(engine);
     QObject::connect(

@@ -2,13 +2,13 @@
 
 #include "app/Services.h"
 #include "app/Settings.h"
+#include "session/storage.h"
 
 #include <QObject>
 #include <QSslConfiguration>
 
 #include <memory>
 
-class KeyValueStore;
 class MessageBar;
 class MobileApi;
 class PushTokenSource;
@@ -22,9 +22,10 @@ class WpApi;
 class App : public QObject {
     Q_OBJECT
 public:
-    // An empty keyStoreService keeps the session in memory only (tests).
-    explicit App(
-        Settings settings, const QString& keyStoreService = QStringLiteral("Kalvena"), QObject* parent = nullptr);
+    // An empty keyStoreService keeps the session in memory only (tests). The app itself opens the
+    // session store once its first frame is shown (KeyValueStore::Opening::WhenAsked).
+    explicit App(Settings settings, const QString& keyStoreService = QStringLiteral("Kalvena"),
+        QObject* parent = nullptr, KeyValueStore::Opening storeOpening = KeyValueStore::Opening::AtOnce);
     ~App() override;
 
     static App* instance();

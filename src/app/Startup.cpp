@@ -36,10 +36,26 @@ void prepareApplication(QGuiApplication& app)
     const QLocale locale = resolveLocale(QLocale::system().uiLanguages());
     QLocale::setDefault(locale);
     installToolkitTranslations(app, locale);
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
     // Ties the window to the installed desktop entry (its name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("tr.com.kalvena.app"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/splashlogo.png")));
+}
+
+int registerFonts() { return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")); }
+
+void afterFirstFrame(QQmlApplicationEngine& engine, std::function<void()> work)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [pending](QObject* root) {
+        auto* window = qobject_cast<QQuickWindow*>(root);
+        if (!window)
+            return;
+        // frameSwapped may come from the render thread: the context object brings it to this one.
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [pending] {
+            if (auto run = std::exchange(*pending, nullptr))
+                run();
+        });
+    });
 }
 
 void installToolkitTranslations(QGuiApplication& app, const QLocale& locale)

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
+
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QQmlEngine;
@@ -12,9 +14,15 @@ namespace Startup {
 // Turkish, then English; the system's first UI language decides between them, Turkish otherwise.
 QLocale resolveLocale(const QStringList& uiLanguages);
 
-// Locale, the toolkit's own translations, the embedded icon font. Call once after the
-// application object exists.
+// Locale and the toolkit's own translations. Call once after the application object exists.
 void prepareApplication(QGuiApplication& app);
+// The embedded icon font. The splash screen shows no icon, so the app registers it after its
+// first frame (see afterFirstFrame); tests that show icons register it themselves.
+// Returns the font id, -1 when it could not be registered.
+int registerFonts();
+// Runs `work` once, on this thread, when the window that `engine` loads has shown its first frame:
+// what the splash screen does not need waits until the window is up. Call before loading.
+void afterFirstFrame(QQmlApplicationEngine& engine, std::function<void()> work);
 // Qt's own Turkish texts for dialog buttons and pickers; English needs none.
 void installToolkitTranslations(QGuiApplication& app, const QLocale& locale);
 

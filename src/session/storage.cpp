@@ -4,23 +4,40 @@
 #include <QDeadlineTimer>
 #include <qt6keychain/keychain.h>
 
+#include <iterator>
 #include <memory>
+#include <utility>
 
 using namespace QKeychain;
 
-KeyValueStore::KeyValueStore(const QString& service, const QStringList& keys, QObject* parent, Backing backing)
+KeyValueStore::KeyValueStore(
+    const QString& service, const QStringList& keys, QObject* parent, Backing backing, Opening opening)
     : QObject(parent)
     , m_service(service)
+    , m_keys(keys)
     , m_persistent(backing == Backing::OsKeyStore)
 {
     m_loaded = m_loadPromise.future();
     m_loadPromise.start();
-    for (const QString& key : keys)
-        enqueue([this, key](std::function<void()> done) { startRead(key, std::move(done)); });
-    enqueue([this](std::function<void()> done) {
+    if (opening == Opening::AtOnce)
+        open();
+}
+
+void KeyValueStore::open()
+{
+    if (std::exchange(m_opened, true))
+        return;
+    // The reads go first: a change queued before opening must not be overwritten by the old value.
+    std::deque<std::function<void(std::function<void()>)>> reads;
+    for (const QString& key : std::as_const(m_keys))
+        reads.push_back([this, key](std::function<void()> done) { startRead(key, std::move(done)); });
+    reads.push_back([this](std::function<void()> done) {
         m_loadPromise.finish();
         done();
     });
+    m_queue.insert(m_queue.begin(), std::make_move_iterator(reads.begin()), std::make_move_iterator(reads.end()));
+    if (!m_running)
+        runNext();
 }
 
 KeyValueStore::~KeyValueStore()
@@ -51,6 +68,7 @@ QFuture<void> KeyValueStore::remove(const QString& key)
 
 bool KeyValueStore::waitUntilIdle(int timeoutMs)
 {
+    open(); // changes queued before the store was opened still have to get there
     const QDeadlineTimer deadline(timeoutMs);
     while (!isIdle() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -60,7 +78,7 @@ bool KeyValueStore::waitUntilIdle(int timeoutMs)
 void KeyValueStore::enqueue(std::function<void(std::function<void()>)> job)
 {
     m_queue.push_back(std::move(job));
-    if (!m_running)
+    if (m_opened && !m_running)
         runNext();
 }
 

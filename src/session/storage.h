@@ -22,10 +22,17 @@ public:
         OsKeyStore, // the platform's key store, encrypted at rest
         MemoryOnly, // nothing leaves the process (tests)
     };
+    enum class Opening {
+        AtOnce,
+        WhenAsked, // by open(): the app opens it once its first frame is on screen
+    };
     explicit KeyValueStore(const QString& service, const QStringList& keys = { QStringLiteral("parent") },
-        QObject* parent = nullptr, Backing backing = Backing::OsKeyStore);
+        QObject* parent = nullptr, Backing backing = Backing::OsKeyStore, Opening opening = Opening::AtOnce);
     ~KeyValueStore() override;
 
+    // Starts reading the known keys; later calls do nothing. Changes made before it are kept in
+    // order behind the reads.
+    void open();
     QFuture<void> loaded() const { return m_loaded; }
     bool isLoaded() const { return m_loaded.isFinished(); }
     bool persistent() const { return m_persistent; }
@@ -45,6 +52,8 @@ private:
     QFuture<void> enqueueChange(const QString& key, const std::optional<QString>& value);
 
     QString m_service;
+    QStringList m_keys;
+    bool m_opened = false;
     QHash<QString, QString> m_values;
     bool m_persistent = true;
     QPromise<void> m_loadPromise;

@@ -10,10 +10,13 @@
 #include "support/url_recorder.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
+#include <atomic>
 #include <memory>
 
 class TestStartup : public QObject {
@@ -122,12 +125,46 @@ private Q_SLOTS:
         QVERIFY(splash.routed());
     }
 
-    void applicationGetsIconFontAndTurkishToolkitTexts()
+    void applicationGetsTurkishToolkitTexts()
     {
         Startup::prepareApplication(*qGuiApp);
-        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
         Startup::installToolkitTranslations(*qGuiApp, QLocale(QLocale::Turkish));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("İptal"));
+    }
+
+    // What the splash screen does not need (the icon font, the stored user) comes once the
+    // window's first frame is on screen, not before it.
+    void iconFontAndStoredUserComeAfterTheFirstFrame()
+    {
+        KeyValueStore store(
+            QString(), { "parent" }, nullptr, KeyValueStore::Backing::MemoryOnly, KeyValueStore::Opening::WhenAsked);
+        QQmlApplicationEngine engine;
+        QQuickWindow* window = nullptr;
+        connect(&engine, &QQmlApplicationEngine::objectCreated, this,
+            [&](QObject* root) { window = qobject_cast<QQuickWindow*>(root); });
+        std::atomic<int> frames = 0;
+        int framesBefore = -1;
+        int runs = 0;
+        int font = -1;
+        Startup::afterFirstFrame(engine, [&] {
+            framesBefore = frames;
+            ++runs;
+            font = Startup::registerFonts();
+            store.open();
+        });
+        engine.loadData("import QtQuick\nWindow { visible: true; width: 120; height: 80 }");
+        QVERIFY(window);
+        connect(window, &QQuickWindow::frameSwapped, this, [&] { ++frames; }, Qt::DirectConnection);
+        QVERIFY(!store.isLoaded());
+
+        QTRY_VERIFY(store.isLoaded());
+        QVERIFY(font >= 0);
+        QVERIFY(QFontDatabase::applicationFontFamilies(font).contains(QStringLiteral("Material Icons")));
+        QVERIFY(framesBefore >= 1);
+        const int seen = frames;
+        window->update();
+        QTRY_VERIFY(frames > seen);
+        QCOMPARE(runs, 1);
     }
 
     void launcherOpensOnlyWebLinks()
