@@ -44,7 +44,7 @@ void AjandamListPageState::fetchAjandamList()
     m_hata.clear();
     Q_EMIT changed();
     AjandamService(m_services.api)
-        .fetchAjandamList(m_parent.userId.value_or(QString()), m_parent.token.value_or(QString()))
+        .fetchAjandamList(m_parent.userId, m_parent.token)
         .then(this,
             [this, nesil](const QList<Ajandam>& list) {
                 if (nesil != m_nesil)
