@@ -260,8 +260,10 @@ int main(int argc, char* argv[])
         ui.screenshot(QStringLiteral("bench-scroll-") + QLatin1String(s.screen));
         const Figures f = figures(scroll(ui.window, list, o.step));
         const std::string name = std::string(s.screen) + " (" + std::to_string(f.frames) + " frames)";
-        table.bound(name + " worst", f.worst, floor.worst, "ms", 16);
-        table.bound(name + " 99th pct", f.p99, floor.p99, "ms", 16);
+        // No screen's worst frame above the bare list's (judged on the median of three runs), and
+        // 99 frames in 100 within half a 60 Hz frame.
+        table.ratio(name + " worst", f.worst, floor.worst, "ms", 1.0);
+        table.bound(name + " 99th pct", f.p99, floor.p99, "ms", 8);
     }
     table.print(std::to_string(o.rows) + " rows, " + std::to_string(static_cast<int>(o.step)) + " px a frame, "
         + (software ? "software" : "default") + " renderer; floor: a bare ListView of text rows, worst "

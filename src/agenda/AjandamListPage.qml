@@ -64,18 +64,16 @@ Page {
         objectName: "ajandaList"
         anchors.fill: parent
         anchors.margins: 8
-        visible: !agenda.yukleniyor && agenda.kartlar.length > 0
+        visible: !agenda.yukleniyor && agenda.kartlar.count > 0
         clip: true
         spacing: 8
+        reuseItems: true // cards scrolled out are used again for the cards coming in
         model: agenda.kartlar
         ScrollBar.vertical: ScrollBar {}
         delegate: AjandamListTileCard {
-            required property var modelData
-            required property int index
             objectName: "ajandaKarti-" + index
             width: ListView.view.width
             height: implicitHeight
-            kart: modelData
             onAciklamaIstendi: {
                 description.description = agenda.aciklama(index)
                 description.open()

@@ -11,30 +11,31 @@ AjandamListPageState::AjandamListPageState(const Services& services, QObject* pa
     : QObject(parent)
     , m_services(services.ownedBy(this))
     , m_parent(Utils::_parent)
+    , m_kartlar(new RowModel<Ajandam>(
+          {
+              { "baslik", [](const Ajandam& a) { return a.baslik.value_or(QString()); } },
+              { "end", [](const Ajandam& a) { return a.end.value_or(QString()); } },
+              { "gun", [this](const Ajandam& a) { return gunYazisi(kalanGun(a)); } },
+              { "kirmizi",
+                  [this](const Ajandam& a) {
+                      const auto gun = kalanGun(a);
+                      return gun && *gun < 0;
+                  } },
+          },
+          this))
 {
+}
+
+std::optional<qint64> AjandamListPageState::kalanGun(const Ajandam& a) const
+{
+    // An absent start counts like an empty one: from now, 0 days.
+    return GeriSayim::kalanGun(a.start.value_or(QString()), simdi());
 }
 
 QString AjandamListPageState::gunYazisi(const std::optional<qint64>& gun)
 {
     const QString sayi = gun ? QString::number(*gun) : QStringLiteral("?");
     return sayi + QStringLiteral(" Gün\n   Kaldı");
-}
-
-QVariantList AjandamListPageState::kartlar() const
-{
-    const QDateTime now = simdi();
-    QVariantList cards;
-    for (const Ajandam& a : m_kayitlar) {
-        // An absent start counts like an empty one: from now, 0 days.
-        const auto gun = GeriSayim::kalanGun(a.start.value_or(QString()), now);
-        cards.append(QVariantMap {
-            { QStringLiteral("baslik"), a.baslik.value_or(QString()) },
-            { QStringLiteral("end"), a.end.value_or(QString()) },
-            { QStringLiteral("gun"), gunYazisi(gun) },
-            { QStringLiteral("kirmizi"), gun && *gun < 0 },
-        });
-    }
-    return cards;
 }
 
 void AjandamListPageState::fetchAjandamList()
@@ -44,12 +45,12 @@ void AjandamListPageState::fetchAjandamList()
     m_hata.clear();
     Q_EMIT changed();
     AjandamService(m_services.api)
-        .fetchAjandamList(m_parent.userId.value_or(QString()), m_parent.token.value_or(QString()))
+        .fetchAjandamList(m_parent.userId, m_parent.token)
         .then(this,
             [this, nesil](const QList<Ajandam>& list) {
                 if (nesil != m_nesil)
                     return;
-                m_kayitlar = list;
+                m_kartlar->reset(list);
                 m_getirildi = true;
                 m_yukleniyor = false;
                 Q_EMIT changed();
@@ -59,7 +60,7 @@ void AjandamListPageState::fetchAjandamList()
                 return;
             // Nothing is in flight any more: end the indicator, keep what was shown.
             m_yukleniyor = false;
-            if (m_kayitlar.isEmpty())
+            if (kayitlar().isEmpty())
                 m_hata = QStringLiteral("Ajanda kayıtları getirilemedi: ") + errorMessage(e);
             Q_EMIT changed();
             m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
@@ -68,16 +69,16 @@ void AjandamListPageState::fetchAjandamList()
 
 QString AjandamListPageState::aciklama(int index) const
 {
-    if (index < 0 || index >= m_kayitlar.size())
+    if (index < 0 || index >= kayitlar().size())
         return {};
-    return m_kayitlar[index].aciklama.value_or(QString());
+    return kayitlar().at(index).aciklama.value_or(QString());
 }
 
 void AjandamListPageState::sil(int index)
 {
-    if (index < 0 || index >= m_kayitlar.size())
+    if (index < 0 || index >= kayitlar().size())
         return;
-    const std::optional<QString> id = m_kayitlar[index].id;
+    const std::optional<QString> id = kayitlar().at(index).id;
     m_services.navigator
         ->confirm(QStringLiteral("Onayla"), QStringLiteral("Bu ajanda kaydını silmek istiyor musunuz?"),
             QStringLiteral("Hayır"), QStringLiteral("Evet"), this)

@@ -2,12 +2,12 @@
 
 #include "agenda/Ajandam.h"
 #include "app/Services.h"
+#include "components/RowModel.h"
 #include "session/Parent.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 #include <functional>
 
@@ -19,8 +19,9 @@ class AjandamListPageState : public QObject {
     Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     Q_PROPERTY(bool bos READ bos NOTIFY changed) // fetched, and no entries
     Q_PROPERTY(QString hata READ hata NOTIFY changed) // why the last fetch failed, while nothing is shown
-    // One map per entry, in the texts its card shows: baslik, end, gun, kirmizi.
-    Q_PROPERTY(QVariantList kartlar READ kartlar NOTIFY changed)
+    // The entries, in the texts their cards show: baslik, end, gun, kirmizi. The countdown is
+    // worked out when a card asks for it, so a card made later counts from its own moment.
+    Q_PROPERTY(RowModelBase* kartlar READ kartlar CONSTANT)
 public:
     explicit AjandamListPageState(QObject* parent = nullptr)
         : AjandamListPageState(Services::ofApp(), parent)
@@ -29,10 +30,10 @@ public:
     AjandamListPageState(const Services& services, QObject* parent);
 
     bool yukleniyor() const { return m_yukleniyor; }
-    bool bos() const { return m_getirildi && m_kayitlar.isEmpty(); }
+    bool bos() const { return m_getirildi && kayitlar().isEmpty(); }
     QString hata() const { return m_hata; }
-    QVariantList kartlar() const;
-    const QList<Ajandam>& kayitlar() const { return m_kayitlar; }
+    RowModel<Ajandam>* kartlar() const { return m_kartlar; }
+    const QList<Ajandam>& kayitlar() const { return m_kartlar->rows(); }
 
     // The present moment, read each time a card is drawn; tests fix it.
     std::function<QDateTime()> simdi = [] { return QDateTime::currentDateTime(); };
@@ -52,9 +53,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    std::optional<qint64> kalanGun(const Ajandam& a) const;
+
     Services m_services;
     Parent m_parent;
-    QList<Ajandam> m_kayitlar;
+    RowModel<Ajandam>* m_kartlar;
     bool m_getirildi = false;
     bool m_yukleniyor = false;
     QString m_hata;

@@ -8,7 +8,11 @@ import Kalvena
 // days left until its start (red once past).
 Rectangle {
     id: card
-    property var kart: ({})
+    required property int index
+    required property string baslik
+    required property string end
+    required property string gun
+    required property bool kirmizi
     signal aciklamaIstendi()
     signal silIstendi()
 
@@ -29,7 +33,7 @@ Rectangle {
             Label {
                 objectName: "ajandaBaslik"
                 Layout.fillWidth: true
-                text: card.kart.baslik
+                text: card.baslik
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -39,7 +43,7 @@ Rectangle {
             Label {
                 objectName: "ajandaEnd"
                 Layout.fillWidth: true
-                text: card.kart.end
+                text: card.end
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -65,7 +69,7 @@ Rectangle {
         Rectangle {
             id: countdown
             objectName: "ajandaGeriSayim"
-            readonly property bool kirmizi: card.kart.kirmizi === true
+            readonly property bool kirmizi: card.kirmizi
             Layout.preferredWidth: 96
             implicitHeight: countdownColumn.implicitHeight + 16
             radius: 8
@@ -83,7 +87,7 @@ Rectangle {
                 Label {
                     objectName: "ajandaGun"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: card.kart.gun
+                    text: card.gun
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 16

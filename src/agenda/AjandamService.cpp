@@ -3,11 +3,12 @@
 #include "network/MobileApi.h"
 #include "session/Utils.h"
 
-QFuture<QList<Ajandam>> AjandamService::fetchAjandamList(const QString& userId, const QString& token) const
+QFuture<QList<Ajandam>> AjandamService::fetchAjandamList(
+    const std::optional<QString>& userId, const std::optional<QString>& token) const
 {
     boost::json::object body;
-    body["user_id"] = json::fromQString(userId);
-    body["token"] = json::fromQString(token);
+    body["user_id"] = json::textOrNull(userId);
+    body["token"] = json::textOrNull(token);
     return m_api->fetchList<Ajandam>(QStringLiteral("ajandamget"), body);
 }
 

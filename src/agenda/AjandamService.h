@@ -16,7 +16,9 @@ public:
     }
 
     // 200: the entries, decoded off the UI thread; 404: "Not found"; others: "Cannot get Servis".
-    QFuture<QList<Ajandam>> fetchAjandamList(const QString& userId, const QString& token) const;
+    // An absent id or token goes as null, as in every request that carries the user.
+    QFuture<QList<Ajandam>> fetchAjandamList(
+        const std::optional<QString>& userId, const std::optional<QString>& token) const;
     // Tracks a tender for the current user: its name travels as "bag", its link as "links".
     // Non-200: "Kayıt yapılamadı???".
     QFuture<boost::json::value> ajandaadd(const std::optional<QString>& name, const std::optional<QString>& no,

@@ -51,16 +51,14 @@ Page {
             objectName: "fiyatList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: fuel.getirildi && fuel.satirlar.length > 0
+            visible: fuel.getirildi && fuel.satirlar.count > 0
             clip: true
+            reuseItems: true // rows scrolled out are used again for the rows coming in
             model: fuel.satirlar
             ScrollBar.vertical: ScrollBar {}
             delegate: FiyatSatiri {
-                required property var modelData
-                required property int index
                 objectName: "fiyatSatiri-" + index
                 width: ListView.view.width
-                satir: modelData
             }
         }
 
@@ -69,13 +67,13 @@ Page {
             Layout.fillWidth: true
             Layout.margins: 12
             Layout.alignment: Qt.AlignTop
-            visible: fuel.getirildi && fuel.satirlar.length === 0
+            visible: fuel.getirildi && fuel.satirlar.count === 0
             text: "Fiyat kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz"
         }
 
         Item {
             Layout.fillHeight: true
-            visible: !fuel.getirildi || fuel.satirlar.length === 0
+            visible: !fuel.getirildi || fuel.satirlar.count === 0
         }
     }
 }

@@ -7,6 +7,18 @@
 AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services.ownedBy(this))
+    , m_satirlar(new RowModel<AkaryakitResponse>(
+          {
+              { "adi", [](const AkaryakitResponse& r) { return Gosterim::veriYok(r.adi); } },
+              { "altBaslik",
+                  [](const AkaryakitResponse& r) {
+                      return QStringLiteral("Baslangic Tarihi: ") + Gosterim::veriYok(r.bas);
+                  } },
+              { "kdvsiz", [](const AkaryakitResponse& r) { return Gosterim::fiyat(r.kdvsiz); } },
+              { "kdvli", [](const AkaryakitResponse& r) { return Gosterim::fiyat(r.kdvli); } },
+              { "bit", [](const AkaryakitResponse& r) { return Gosterim::veriYok(r.bit); } },
+          },
+          this))
 {
     IlIlceSecimi::Yapilandirma y;
     y.ilYazisi = QStringLiteral("İl Seciniz");
@@ -16,21 +28,6 @@ AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent
     y.ilceDegeri = [this](const std::optional<QString>& v) { m_query.ilce = v; };
     m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
     m_secim->_illeriGetir();
-}
-
-QVariantList AkaryakitPageState::satirlar() const
-{
-    QVariantList rows;
-    for (const AkaryakitResponse& r : m_fiyatlar) {
-        rows.append(QVariantMap {
-            { QStringLiteral("adi"), Gosterim::veriYok(r.adi) },
-            { QStringLiteral("altBaslik"), QStringLiteral("Baslangic Tarihi: ") + Gosterim::veriYok(r.bas) },
-            { QStringLiteral("kdvsiz"), Gosterim::fiyat(r.kdvsiz) },
-            { QStringLiteral("kdvli"), Gosterim::fiyat(r.kdvli) },
-            { QStringLiteral("bit"), Gosterim::veriYok(r.bit) },
-        });
-    }
-    return rows;
 }
 
 void AkaryakitPageState::tarihAraligiSec()
@@ -59,7 +56,7 @@ void AkaryakitPageState::akaryakitListesiDoldur()
         .fetchAkaryakitList(m_query)
         .then(this,
             [this](const QList<AkaryakitResponse>& rows) {
-                m_fiyatlar = rows;
+                m_satirlar->reset(rows);
                 m_getirildi = true;
                 m_butonYazisi = QStringLiteral("Getir");
                 Q_EMIT changed();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/Services.h"
+#include "components/RowModel.h"
 #include "fuel/Akaryakit.h"
 #include "location/IlIlceSecimi.h"
 
 #include <QDate>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -20,8 +20,9 @@ class AkaryakitPageState : public QObject {
     Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
     Q_PROPERTY(QString butonYazisi READ butonYazisi NOTIFY changed)
     Q_PROPERTY(bool getirildi READ getirildi NOTIFY changed)
-    // One map per row, in the texts the row shows: adi, altBaslik, kdvsiz, kdvli, bit.
-    Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY changed)
+    // The rows of the last fetch that succeeded, as the row shows them: adi, altBaslik, kdvsiz,
+    // kdvli, bit.
+    Q_PROPERTY(RowModelBase* satirlar READ satirlar CONSTANT)
 public:
     explicit AkaryakitPageState(QObject* parent = nullptr)
         : AkaryakitPageState(Services::ofApp(), parent)
@@ -32,9 +33,9 @@ public:
     IlIlceSecimi* secim() const { return m_secim; }
     QString butonYazisi() const { return m_butonYazisi; }
     bool getirildi() const { return m_getirildi; }
-    QVariantList satirlar() const;
+    RowModel<AkaryakitResponse>* satirlar() const { return m_satirlar; }
     const AkaryakitPost& query() const { return m_query; }
-    const QList<AkaryakitResponse>& fiyatlar() const { return m_fiyatlar; }
+    const QList<AkaryakitResponse>& fiyatlar() const { return m_satirlar->rows(); }
 
     // Today, for the picker's initial range and last day; tests fix it.
     std::function<QDate()> bugun = [] { return QDate::currentDate(); };
@@ -54,5 +55,5 @@ private:
     AkaryakitPost m_query;
     QString m_butonYazisi = QStringLiteral("Getir");
     bool m_getirildi = false;
-    QList<AkaryakitResponse> m_fiyatlar;
+    RowModel<AkaryakitResponse>* m_satirlar;
 };

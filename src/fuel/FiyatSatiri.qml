@@ -5,8 +5,32 @@ import QtQuick.Controls.Material
 // One price row: name and start date; tapping it shows the prices and the end date.
 Column {
     id: row
-    property var satir: ({})
+    required property int index
+    required property string adi
+    required property string altBaslik
+    required property string kdvsiz
+    required property string kdvli
+    required property string bit
     property bool expanded: false
+    ListView.onReused: expanded = false // now showing another price
+
+    // A bold label with its value under it.
+    component Deger: Column {
+        property alias label: labelText.text
+        property alias value: valueText.text
+        property alias valueName: valueText.objectName
+        spacing: 2
+        Label {
+            id: labelText
+            font.bold: true
+            font.pixelSize: 14
+        }
+        Label {
+            id: valueText
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+        }
+    }
 
     ItemDelegate {
         objectName: "fiyatBaslik"
@@ -21,7 +45,7 @@ Column {
                 spacing: 4
                 Label {
                     width: parent.width
-                    text: row.satir.adi
+                    text: row.adi
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: 16
@@ -29,7 +53,7 @@ Column {
                 }
                 Label {
                     width: parent.width
-                    text: row.satir.altBaslik
+                    text: row.altBaslik
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "#8A000000"
@@ -48,33 +72,20 @@ Column {
         }
     }
 
-    Column {
+    // Made when the row opens: a list of closed rows scrolls without them.
+    Loader {
         objectName: "fiyatAyrinti"
-        visible: row.expanded
+        active: row.expanded
+        visible: active
         width: row.width
-        leftPadding: 16
-        bottomPadding: 12
-        spacing: 8
-        Repeater {
-            model: [
-                { label: "KDVsiz", value: row.satir.kdvsiz, name: "kdvsiz" },
-                { label: "KDVli", value: row.satir.kdvli, name: "kdvli" },
-                { label: "Bitiş Tarihi", value: row.satir.bit, name: "bit" }
-            ]
+        sourceComponent: Component {
             Column {
-                required property var modelData
-                spacing: 2
-                Label {
-                    text: modelData.label
-                    font.bold: true
-                    font.pixelSize: 14
-                }
-                Label {
-                    objectName: "deger-" + modelData.name
-                    text: modelData.value
-                    textFormat: Text.PlainText
-                    font.pixelSize: 14
-                }
+                leftPadding: 16
+                bottomPadding: 12
+                spacing: 8
+                Deger { label: "KDVsiz"; value: row.kdvsiz; valueName: "deger-kdvsiz" }
+                Deger { label: "KDVli"; value: row.kdvli; valueName: "deger-kdvli" }
+                Deger { label: "Bitiş Tarihi"; value: row.bit; valueName: "deger-bit" }
             }
         }
     }

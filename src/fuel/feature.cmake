@@ -5,6 +5,7 @@ kalvena_feature(fuel
         AkaryakitService.cpp AkaryakitService.h
         AkaryakitPageState.cpp AkaryakitPageState.h
         TarihAraligi.cpp TarihAraligi.h
+        WrapPanel.cpp WrapPanel.h
     QML
         AkaryakitPage.qml
         ControlPanel.qml

@@ -6,9 +6,14 @@ import QtQuick.Controls.Material
 // to its page and "Takibe Al".
 BeveledCard {
     id: card
-    property var satir: ({})
+    required property int index
+    required property string name
+    required property string altBaslik
+    required property string aciklama
+    required property string bag
+    required property bool takipBekliyor // its "Takibe Al" request is on its way
     property bool expanded: false
-    property bool takipBekliyor: false // its "Takibe Al" request is on its way
+    ListView.onReused: expanded = false // now showing another tender
     signal detayIstendi()
     signal takibeAlindi()
 
@@ -33,7 +38,7 @@ BeveledCard {
                     spacing: 4
                     Label {
                         width: parent.width
-                        text: card.satir.name
+                        text: card.name
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: "white"
@@ -42,7 +47,7 @@ BeveledCard {
                     }
                     Label {
                         width: parent.width
-                        text: card.satir.altBaslik
+                        text: card.altBaslik
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: "#B3FFFFFF"
@@ -78,7 +83,7 @@ BeveledCard {
                     Label {
                         objectName: "ihaleAciklama"
                         width: parent.width - 24
-                        text: card.satir.aciklama
+                        text: card.aciklama
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
@@ -87,7 +92,7 @@ BeveledCard {
                     Label {
                         objectName: "ihaleKurum"
                         width: parent.width - 24
-                        text: card.satir.bag
+                        text: card.bag
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 14

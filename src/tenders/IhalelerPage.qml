@@ -50,29 +50,22 @@ Page {
             objectName: "ihaleList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: tenders.getirildi && tenders.satirlar.length > 0
+            visible: tenders.getirildi && tenders.satirlar.count > 0
             clip: true
             spacing: 8
             topMargin: 4
             bottomMargin: 8
+            leftMargin: 8 // the cards keep clear of the sides
+            rightMargin: 8
+            reuseItems: true // cards scrolled out are used again for the cards coming in
             model: tenders.satirlar
             ScrollBar.vertical: ScrollBar {}
-            delegate: Item {
-                required property var modelData
-                required property int index
-                width: ListView.view.width
-                height: card.height
-                IhaleKarti {
-                    id: card
-                    objectName: "ihaleKarti-" + index
-                    x: 8
-                    width: parent.width - 16
-                    height: implicitHeight
-                    satir: modelData
-                    takipBekliyor: tenders.takipBekleyenler.indexOf(index) >= 0
-                    onDetayIstendi: tenders.detay(index)
-                    onTakibeAlindi: tenders.takibeAl(index)
-                }
+            delegate: IhaleKarti {
+                objectName: "ihaleKarti-" + index
+                width: ListView.view.width - 16
+                height: implicitHeight
+                onDetayIstendi: tenders.detay(index)
+                onTakibeAlindi: tenders.takibeAl(index)
             }
         }
 
@@ -81,13 +74,13 @@ Page {
             Layout.fillWidth: true
             Layout.margins: 12
             Layout.alignment: Qt.AlignTop
-            visible: tenders.getirildi && tenders.satirlar.length === 0
+            visible: tenders.getirildi && tenders.satirlar.count === 0
             text: "İhale kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz"
         }
 
         Item {
             Layout.fillHeight: true
-            visible: !tenders.getirildi || tenders.satirlar.length === 0
+            visible: !tenders.getirildi || tenders.satirlar.count === 0
         }
     }
 }

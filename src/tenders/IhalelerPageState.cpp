@@ -10,6 +10,16 @@
 IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services.ownedBy(this))
+    , m_satirlar(new RowModel<Satir>(
+          {
+              { "name", [](const Satir& r) { return Gosterim::veriYok(r.ihale.name); } },
+              { "altBaslik",
+                  [](const Satir& r) { return QStringLiteral("İhale Tarihi: ") + Gosterim::veriYok(r.ihale.tar); } },
+              { "aciklama", [](const Satir& r) { return Gosterim::veriYok(r.ihale.aciklama); } },
+              { "bag", [](const Satir& r) { return Gosterim::veriYok(r.ihale.bag); } },
+              { "takipBekliyor", [](const Satir& r) { return r.takipBekliyor; } },
+          },
+          this))
 {
     IlIlceSecimi::Yapilandirma y;
     y.ilYazisi = QStringLiteral("İl Seciniz");
@@ -17,20 +27,6 @@ IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
     y.ilDegeri = [this](const std::optional<QString>& v) { m_query.il = v; };
     m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
     m_secim->_illeriGetir();
-}
-
-QVariantList IhalelerPageState::satirlar() const
-{
-    QVariantList rows;
-    for (const IhaleResponse& r : m_ihaleler) {
-        rows.append(QVariantMap {
-            { QStringLiteral("name"), Gosterim::veriYok(r.name) },
-            { QStringLiteral("altBaslik"), QStringLiteral("İhale Tarihi: ") + Gosterim::veriYok(r.tar) },
-            { QStringLiteral("aciklama"), Gosterim::veriYok(r.aciklama) },
-            { QStringLiteral("bag"), Gosterim::veriYok(r.bag) },
-        });
-    }
-    return rows;
 }
 
 void IhalelerPageState::tarihAraligiSec()
@@ -59,10 +55,16 @@ void IhalelerPageState::akaryakitListesiDoldur()
         .then(this,
             [this](const QList<IhaleResponse>& rows) {
                 m_ihaleler = rows;
+                ++m_nesil;
                 if (!m_takipBekleyenler.isEmpty()) { // those indexes were of the rows before
                     m_takipBekleyenler.clear();
                     Q_EMIT takipBekleyenlerChanged();
                 }
+                QList<Satir> satirlar;
+                satirlar.reserve(rows.size());
+                for (const IhaleResponse& r : rows)
+                    satirlar.append({ r, false });
+                m_satirlar->reset(std::move(satirlar));
                 m_getirildi = true;
                 m_butonYazisi = QStringLiteral("Getir");
                 Q_EMIT changed();
@@ -86,11 +88,11 @@ void IhalelerPageState::takibeAl(int index)
     if (index < 0 || index >= m_ihaleler.size() || m_takipBekleyenler.contains(index))
         return;
     const IhaleResponse& t = m_ihaleler[index];
-    m_takipBekleyenler.append(index);
-    Q_EMIT takipBekleyenlerChanged();
-    const auto bitti = [this, index] {
-        m_takipBekleyenler.removeAll(index);
-        Q_EMIT takipBekleyenlerChanged();
+    setTakipBekliyor(index, true);
+    // A later fetch may have replaced the rows meanwhile: the index then means another tender.
+    const auto bitti = [this, index, nesil = m_nesil] {
+        if (nesil == m_nesil)
+            setTakipBekliyor(index, false);
     };
     AjandamService(m_services.api)
         .ajandaadd(t.name, t.no, t.tar, t.aciklama, t.link)
@@ -110,4 +112,16 @@ void IhalelerPageState::takibeAl(int index)
                     m_services.messageBar->show(QStringLiteral("Yanlış gien birseyler var"));
             })
         .onFailed(this, [bitti](const std::exception&) { bitti(); });
+}
+
+void IhalelerPageState::setTakipBekliyor(int index, bool bekliyor)
+{
+    if (m_takipBekleyenler.contains(index) == bekliyor)
+        return;
+    if (bekliyor)
+        m_takipBekleyenler.append(index);
+    else
+        m_takipBekleyenler.removeAll(index);
+    m_satirlar->replace(index, { m_ihaleler.at(index), bekliyor });
+    Q_EMIT takipBekleyenlerChanged();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/Services.h"
+#include "components/RowModel.h"
 #include "location/IlIlceSecimi.h"
 #include "tenders/Ihale.h"
 
 #include <QDate>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 #include <functional>
 
@@ -20,9 +20,15 @@ class IhalelerPageState : public QObject {
     Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
     Q_PROPERTY(QString butonYazisi READ butonYazisi NOTIFY changed)
     Q_PROPERTY(bool getirildi READ getirildi NOTIFY changed)
-    // One map per tender, in the texts the card shows: name, altBaslik, aciklama, bag.
-    Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY changed)
+    // The tenders of the last fetch that succeeded, as the card shows them: name, altBaslik,
+    // aciklama, bag, and takipBekliyor while its "Takibe Al" request is on its way.
+    Q_PROPERTY(RowModelBase* satirlar READ satirlar CONSTANT)
 public:
+    struct Satir {
+        IhaleResponse ihale;
+        bool takipBekliyor = false;
+    };
+
     explicit IhalelerPageState(QObject* parent = nullptr)
         : IhalelerPageState(Services::ofApp(), parent)
     {
@@ -32,7 +38,7 @@ public:
     IlIlceSecimi* secim() const { return m_secim; }
     QString butonYazisi() const { return m_butonYazisi; }
     bool getirildi() const { return m_getirildi; }
-    QVariantList satirlar() const;
+    RowModel<Satir>* satirlar() const { return m_satirlar; }
     const IhalePost& query() const { return m_query; }
     const QList<IhaleResponse>& ihaleler() const { return m_ihaleler; }
 
@@ -62,4 +68,8 @@ private:
     bool m_getirildi = false;
     QList<IhaleResponse> m_ihaleler;
     QList<int> m_takipBekleyenler;
+    RowModel<Satir>* m_satirlar;
+    int m_nesil = 0; // counts the fetches that replaced the rows
+
+    void setTakipBekliyor(int index, bool bekliyor);
 };

@@ -17,7 +17,8 @@ Page {
         id: list
         objectName: "vehicleList"
         anchors.fill: parent
-        visible: pageState.cards.length > 0 && !pageState.loading
+        visible: pageState.cards.count > 0 && !pageState.loading
+        reuseItems: true // cards scrolled out are used again for the cards coming in
         model: pageState.cards
         spacing: 12
         topMargin: 8
@@ -28,7 +29,6 @@ Page {
         delegate: ListTileCard {
             objectName: "vehicleCard" + index
             width: ListView.view.width
-            vehicle: modelData
             noteWidth: page.width / 1.4
             deleteEnabled: pageState.deletingId === ""
             onEditClicked: pageState.duzenle(index)

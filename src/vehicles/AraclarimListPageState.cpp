@@ -13,6 +13,7 @@ AraclarimListPageState::AraclarimListPageState(const Services& services, QObject
     : QObject(parent)
     , m_services(services.ownedBy(this))
     , m_user(Utils::_parent)
+    , m_cards(new RowModel<VehicleCard::Card>(VehicleCard::roles(), this))
 {
 }
 
@@ -47,9 +48,11 @@ void AraclarimListPageState::fetch()
 void AraclarimListPageState::buildCards()
 {
     const QDateTime now = m_clock();
-    m_cards.clear();
+    QList<VehicleCard::Card> cards;
+    cards.reserve(m_records.size());
     for (const Araclarim& a : std::as_const(m_records))
-        m_cards.append(VehicleCard::card(a, now));
+        cards.append(VehicleCard::card(a, now));
+    m_cards->reset(std::move(cards));
     Q_EMIT listChanged();
 }
 
@@ -65,10 +68,10 @@ void AraclarimListPageState::duzenle(int index)
         .then(this, [this, id = record.id](const std::optional<Araclarim>& saved) {
             if (!saved)
                 return;
-            for (Araclarim& a : m_records) {
-                if (a.id == id) {
-                    a = *saved;
-                    buildCards();
+            for (qsizetype i = 0; i < m_records.size(); ++i) {
+                if (m_records.at(i).id == id) {
+                    m_records[i] = *saved;
+                    m_cards->replace(int(i), VehicleCard::card(*saved, m_clock()));
                     return;
                 }
             }

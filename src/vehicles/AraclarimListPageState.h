@@ -3,12 +3,12 @@
 #include "app/Services.h"
 #include "session/Parent.h"
 #include "vehicles/Araclarim.h"
+#include "vehicles/vehicle_card.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 #include <functional>
 
@@ -20,7 +20,8 @@ class AraclarimListPageState : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY listChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY listChanged)
+    // One card per record, in the texts and flags the card shows (VehicleCard::roles).
+    Q_PROPERTY(RowModelBase* cards READ cards CONSTANT)
     Q_PROPERTY(QString deletingId READ deletingId NOTIFY deletingIdChanged)
 public:
     using Clock = std::function<QDateTime()>;
@@ -34,7 +35,7 @@ public:
     bool loading() const { return m_loading; }
     bool failed() const { return m_failed; }
     bool empty() const { return !m_loading && !m_failed && m_records.isEmpty(); }
-    QVariantList cards() const { return m_cards; }
+    RowModel<VehicleCard::Card>* cards() const { return m_cards; }
     QString deletingId() const { return m_deletingId; }
     const QList<Araclarim>& records() const { return m_records; }
 
@@ -63,7 +64,7 @@ private:
     Parent m_user;
     Clock m_clock = [] { return QDateTime::currentDateTime(); };
     QList<Araclarim> m_records;
-    QVariantList m_cards;
+    RowModel<VehicleCard::Card>* m_cards;
     bool m_loading = false;
     bool m_failed = false;
     int m_fetchNumber = 0;

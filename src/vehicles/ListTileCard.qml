@@ -8,7 +8,28 @@ import Kalvena
 // buttons, the four due-date countdowns, the four fuel figures and the note.
 Pane {
     id: card
-    property var vehicle: ({})
+    required property int index
+    required property string marka
+    required property string modelAdi
+    required property string yiliPlaka
+    required property string logo
+    required property string note
+    required property string sigortaText
+    required property bool sigortaOverdue
+    required property bool sigortaKnown
+    required property string muayeneText
+    required property bool muayeneOverdue
+    required property bool muayeneKnown
+    required property string egsozText
+    required property bool egsozOverdue
+    required property bool egsozKnown
+    required property string kaskoText
+    required property bool kaskoOverdue
+    required property bool kaskoKnown
+    required property string bakim
+    required property string odenen
+    required property string gidenKm
+    required property string kmYakan
     property real noteWidth: width / 1.4
     property bool deleteEnabled: true
     signal editClicked()
@@ -17,6 +38,22 @@ Pane {
     padding: 12
     Material.elevation: 2
     Material.background: "white"
+
+    // Red once the date has passed, orange before; grey when there is no date to count to.
+    function dueColor(known, overdue) {
+        return !known ? "#9E9E9E" : overdue ? "#F44336" : "#FF9800"
+    }
+
+    // One line of the header: never wraps, ends in an ellipsis.
+    component HeaderLine: Label {
+        Layout.fillWidth: true
+        textFormat: Text.PlainText
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 16
+        color: "#212121"
+    }
 
     component SmallCard: Rectangle {
         id: small
@@ -64,24 +101,19 @@ Pane {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Repeater {
-                    model: [
-                        { name: "markaText", text: card.vehicle.marka, size: 20, bold: true },
-                        { name: "modelText", text: card.vehicle.model, size: 16, bold: false },
-                        { name: "yiliPlakaText", text: card.vehicle.yiliPlaka, size: 16, bold: false },
-                    ]
-                    Label {
-                        objectName: modelData.name
-                        Layout.fillWidth: true
-                        text: modelData.text || ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font.pixelSize: modelData.size
-                        font.bold: modelData.bold
-                        color: "#212121"
-                    }
+                HeaderLine {
+                    objectName: "markaText"
+                    text: card.marka
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+                HeaderLine {
+                    objectName: "modelText"
+                    text: card.modelAdi
+                }
+                HeaderLine {
+                    objectName: "yiliPlakaText"
+                    text: card.yiliPlaka
                 }
             }
             Rectangle {
@@ -96,7 +128,7 @@ Pane {
                     objectName: "logoImage"
                     anchors.centerIn: parent
                     radius: 48
-                    source: card.vehicle.logo || ""
+                    source: card.logo
                 }
             }
         }
@@ -123,14 +155,29 @@ Pane {
             objectName: "dueCards"
             Layout.fillWidth: true
             spacing: 6
-            Repeater {
-                model: card.vehicle.due || []
-                SmallCard {
-                    objectName: "due" + modelData.label
-                    label: modelData.label
-                    text: modelData.text
-                    color: !modelData.known ? "#9E9E9E" : modelData.overdue ? "#F44336" : "#FF9800"
-                }
+            SmallCard {
+                objectName: "dueSigorta"
+                label: "Sigorta"
+                text: card.sigortaText
+                color: card.dueColor(card.sigortaKnown, card.sigortaOverdue)
+            }
+            SmallCard {
+                objectName: "dueMauyene"
+                label: "Mauyene"
+                text: card.muayeneText
+                color: card.dueColor(card.muayeneKnown, card.muayeneOverdue)
+            }
+            SmallCard {
+                objectName: "dueEgsoz"
+                label: "Egsoz"
+                text: card.egsozText
+                color: card.dueColor(card.egsozKnown, card.egsozOverdue)
+            }
+            SmallCard {
+                objectName: "dueKasko"
+                label: "Kasko"
+                text: card.kaskoText
+                color: card.dueColor(card.kaskoKnown, card.kaskoOverdue)
             }
         }
 
@@ -138,15 +185,10 @@ Pane {
             objectName: "figureCards"
             Layout.fillWidth: true
             spacing: 6
-            Repeater {
-                model: card.vehicle.figures || []
-                SmallCard {
-                    objectName: "figure" + index
-                    label: modelData.label
-                    text: modelData.text
-                    color: "#FF9800"
-                }
-            }
+            SmallCard { objectName: "figure0"; label: "Bakım"; text: card.bakim; color: "#FF9800" }
+            SmallCard { objectName: "figure1"; label: "Y.Odenen"; text: card.odenen; color: "#FF9800" }
+            SmallCard { objectName: "figure2"; label: "Giden Km"; text: card.gidenKm; color: "#FF9800" }
+            SmallCard { objectName: "figure3"; label: "Km Yakan"; text: card.kmYakan; color: "#FF9800" }
         }
 
         Label {
@@ -158,7 +200,7 @@ Pane {
         Label {
             objectName: "noteText"
             Layout.preferredWidth: card.noteWidth
-            text: card.vehicle.not || ""
+            text: card.note
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 14

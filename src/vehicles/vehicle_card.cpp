@@ -21,20 +21,7 @@ namespace {
         return v ? *v + unit : QStringLiteral("-");
     }
 
-    QVariantMap dueCard(const QString& label, const Countdown& c)
-    {
-        return {
-            { QStringLiteral("label"), label },
-            { QStringLiteral("text"), countdownText(c) },
-            { QStringLiteral("overdue"), c.overdue() },
-            { QStringLiteral("known"), c.kind == Countdown::Days },
-        };
-    }
-
-    QVariantMap figureCard(const QString& label, const QString& text)
-    {
-        return { { QStringLiteral("label"), label }, { QStringLiteral("text"), text } };
-    }
+    Due due(const Countdown& c) { return { countdownText(c), c.overdue(), c.kind == Countdown::Days }; }
 
 } // namespace
 
@@ -116,31 +103,51 @@ QString logoSource(const std::optional<QString>& marka)
     return QString::fromLatin1(fallbackLogo);
 }
 
-QVariantMap card(const Araclarim& a, const QDateTime& now)
+Card card(const Araclarim& a, const QDateTime& now)
 {
-    const QVariantList due {
-        dueCard(QStringLiteral("Sigorta"), countdown(a.aSigorta, now, true)),
-        dueCard(QStringLiteral("Mauyene"), countdown(a.aMuayene, now, true)),
-        dueCard(QStringLiteral("Egsoz"), countdown(a.aEgsoz, now, true)),
-        dueCard(QStringLiteral("Kasko"), countdown(a.aKasko, now, false)),
+    Card c;
+    c.id = a.id.value_or(QString());
+    c.marka = orDash(a.aMarka);
+    c.modelAdi = orDash(a.aModel);
+    c.yiliPlaka = orDash(a.aYili) + QLatin1Char(' ') + orDash(a.aPlaka);
+    c.logo = logoSource(a.aMarka);
+    c.sigorta = due(countdown(a.aSigorta, now, true));
+    c.muayene = due(countdown(a.aMuayene, now, true));
+    c.egsoz = due(countdown(a.aEgsoz, now, true));
+    c.kasko = due(countdown(a.aKasko, now, false));
+    c.bakim = orDash(a.aBakimt) + QLatin1Char('\n') + withUnit(a.aBakimk, QStringLiteral(" Km"));
+    c.odenen = withUnit(a.aOdeneny, QStringLiteral(" ₺"));
+    c.gidenKm = withUnit(a.aGidenk, QStringLiteral(" Km"));
+    c.kmYakan = kmYakan(a.aOdeneny, a.aGidenk);
+    c.note = a.aNot.value_or(QString());
+    return c;
+}
+
+QList<RowModel<Card>::Role> roles()
+{
+    QList<RowModel<Card>::Role> list {
+        { "marka", [](const Card& c) { return c.marka; } },
+        { "modelAdi", [](const Card& c) { return c.modelAdi; } },
+        { "yiliPlaka", [](const Card& c) { return c.yiliPlaka; } },
+        { "logo", [](const Card& c) { return c.logo; } },
+        { "note", [](const Card& c) { return c.note; } },
+        { "bakim", [](const Card& c) { return c.bakim; } },
+        { "odenen", [](const Card& c) { return c.odenen; } },
+        { "gidenKm", [](const Card& c) { return c.gidenKm; } },
+        { "kmYakan", [](const Card& c) { return c.kmYakan; } },
     };
-    const QVariantList figures {
-        figureCard(QStringLiteral("Bakım"),
-            orDash(a.aBakimt) + QLatin1Char('\n') + withUnit(a.aBakimk, QStringLiteral(" Km"))),
-        figureCard(QStringLiteral("Y.Odenen"), withUnit(a.aOdeneny, QStringLiteral(" ₺"))),
-        figureCard(QStringLiteral("Giden Km"), withUnit(a.aGidenk, QStringLiteral(" Km"))),
-        figureCard(QStringLiteral("Km Yakan"), kmYakan(a.aOdeneny, a.aGidenk)),
+    const QList<std::pair<QByteArray, Due Card::*>> dues {
+        { "sigorta", &Card::sigorta },
+        { "muayene", &Card::muayene },
+        { "egsoz", &Card::egsoz },
+        { "kasko", &Card::kasko },
     };
-    return {
-        { QStringLiteral("id"), a.id.value_or(QString()) },
-        { QStringLiteral("marka"), orDash(a.aMarka) },
-        { QStringLiteral("model"), orDash(a.aModel) },
-        { QStringLiteral("yiliPlaka"), orDash(a.aYili) + QLatin1Char(' ') + orDash(a.aPlaka) },
-        { QStringLiteral("logo"), logoSource(a.aMarka) },
-        { QStringLiteral("due"), due },
-        { QStringLiteral("figures"), figures },
-        { QStringLiteral("not"), a.aNot.value_or(QString()) },
-    };
+    for (const auto& [name, member] : dues) {
+        list.append({ name + "Text", [m = member](const Card& c) { return (c.*m).text; } });
+        list.append({ name + "Overdue", [m = member](const Card& c) { return (c.*m).overdue; } });
+        list.append({ name + "Known", [m = member](const Card& c) { return (c.*m).known; } });
+    }
+    return list;
 }
 
 } // namespace VehicleCard

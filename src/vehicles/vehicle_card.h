@@ -1,10 +1,10 @@
 #pragma once
 
+#include "components/RowModel.h"
 #include "vehicles/Araclarim.h"
 
 #include <QDateTime>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -39,7 +39,31 @@ QString logoPath(const std::optional<QString>& marka);
 QString logoSource(const std::optional<QString>& marka);
 inline constexpr auto fallbackLogo = "qrc:/assets/araclogo_yok.png";
 
+// One of the four due dates as its small card shows it.
+struct Due {
+    QString text;
+    bool overdue = false;
+    bool known = false; // a countdown in days (grey otherwise)
+    bool operator==(const Due&) const = default;
+};
+
 // Every text and flag of one card, for the view.
-QVariantMap card(const Araclarim& a, const QDateTime& now);
+struct Card {
+    QString id;
+    QString marka;
+    QString modelAdi;
+    QString yiliPlaka;
+    QString logo;
+    Due sigorta, muayene, egsoz, kasko;
+    QString bakim, odenen, gidenKm, kmYakan;
+    QString note;
+    bool operator==(const Card&) const = default;
+};
+Card card(const Araclarim& a, const QDateTime& now);
+
+// The roles a card's view reads, one per text or flag: marka, modelAdi, yiliPlaka, logo, note;
+// sigorta, muayene, egsoz and kasko each with Text, Overdue and Known; bakim, odenen, gidenKm
+// and kmYakan.
+QList<RowModel<Card>::Role> roles();
 
 } // namespace VehicleCard

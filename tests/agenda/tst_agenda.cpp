@@ -95,9 +95,8 @@ private Q_SLOTS:
         s->simdi = [now] { return now; };
         QCOMPARE(backend.requests[0].target, QByteArray("/api/mobil/ajandamget"));
         QCOMPARE(backend.requests[0].body, QByteArray(R"({"user_id":"7","token":"tok-7"})"));
-        const QVariantList cards = s->kartlar();
-        QCOMPARE(cards.size(), 4);
-        const auto card = [&](int i) { return cards[i].toMap(); };
+        QCOMPARE(s->kartlar()->count(), 4);
+        const auto card = [&](int i) { return s->kartlar()->get(i); };
         QCOMPARE(card(0)["gun"].toString(), QStringLiteral("1 Gün\n   Kaldı"));
         QCOMPARE(card(0)["kirmizi"].toBool(), false);
         QCOMPARE(card(1)["gun"].toString(), QStringLiteral("-1 Gün\n   Kaldı"));
@@ -133,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(s->yukleniyor());
         QTRY_VERIFY(!s->yukleniyor());
         QVERIFY(s->hata().isEmpty());
-        QCOMPARE(s->kartlar().size(), 1);
+        QCOMPARE(s->kartlar()->count(), 1);
         QCOMPARE(backend.requests.size(), 2);
     }
 

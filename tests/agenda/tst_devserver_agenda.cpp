@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(it->aciklama, tracked.aciklama);
         QCOMPARE(it->end, tracked.tar);
         const qint64 days = QDate::currentDate().daysTo(QDate::fromString(tracked.tar->left(10), Qt::ISODate));
-        const QString shown = agenda.kartlar()[index].toMap()["gun"].toString();
+        const QString shown = agenda.kartlar()->get(index)["gun"].toString();
         QVERIFY2(shown.startsWith(QString::number(days) + " ") || shown.startsWith(QString::number(days - 1) + " "),
             qPrintable(shown));
 

@@ -43,7 +43,7 @@ class TestScreenFaults : public QObject {
         // The indicator ends and the red card with "Yeniden Dene" takes its place; "no vehicles" is not claimed.
         QVERIFY(page.failed());
         QVERIFY(!page.empty());
-        QVERIFY(page.cards().isEmpty());
+        QCOMPARE(page.cards()->count(), 0);
         QCOMPARE(messages, QStringList { "Araçlarınız getirilemedi. Bağlantınızı kontrol edip yeniden deneyiniz." });
         QCOMPARE(backend.requests.size(), fault.reachesServer() ? 1 : 0);
 
@@ -51,7 +51,7 @@ class TestScreenFaults : public QObject {
         page.fetch();
         QTRY_VERIFY(!page.loading());
         QVERIFY(!page.failed());
-        QCOMPARE(page.cards().size(), 3);
+        QCOMPARE(page.cards()->count(), 3);
     }
 
     void addVehicle(const NetworkFaults::Fault& fault)

@@ -131,8 +131,8 @@ private Q_SLOTS:
         QCOMPARE(r.target, QByteArray("/api/mobil/petrols"));
         QCOMPARE(r.body, QByteArray(R"({"bas":"2021-3-1","bit":"2021-3-9","il":null,"ilce":null})"));
         QVERIFY(s->getirildi());
-        QCOMPARE(s->satirlar().size(), 1); // one row is a list, not "empty"
-        const QVariantMap shown = s->satirlar()[0].toMap();
+        QCOMPARE(s->satirlar()->count(), 1); // one row is a list, not "empty"
+        const QVariantMap shown = s->satirlar()->get(0);
         QCOMPARE(shown["adi"].toString(), QStringLiteral("Motorin"));
         QCOMPARE(shown["altBaslik"].toString(), QStringLiteral("Baslangic Tarihi: 2021-03-01"));
         QCOMPARE(shown["kdvli"].toString(), QStringLiteral("49.14"));
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(backend.requests[0].body,
             QByteArray(R"({"bas":"2021-3-1","bit":"2021-3-9","il":"ANKARA","ilce":"CANKAYA"})"));
         QVERIFY(s->getirildi());
-        QVERIFY(s->satirlar().isEmpty()); // the red no-records card
+        QCOMPARE(s->satirlar()->count(), 0); // the red no-records card
     }
 
     // A failed fetch keeps the rows, ends the waiting caption and says so once.
@@ -185,15 +185,15 @@ private Q_SLOTS:
         backend.answer(200, R"([{"adi":"Motorin","kdvsiz":7.0,"kdvli":null}])");
         s->getir();
         QVERIFY(fetched(*s, 0));
-        QCOMPARE(s->satirlar()[0].toMap()["kdvsiz"].toString(), QStringLiteral("7.0"));
-        QCOMPARE(s->satirlar()[0].toMap()["kdvli"].toString(), QStringLiteral("Veri Yok"));
+        QCOMPARE(s->satirlar()->get(0)["kdvsiz"].toString(), QStringLiteral("7.0"));
+        QCOMPARE(s->satirlar()->get(0)["kdvli"].toString(), QStringLiteral("Veri Yok"));
 
         backend.answer(status, body);
         s->getir();
         QVERIFY(fetched(*s, 1));
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(messages[0], QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
-        QCOMPARE(s->satirlar().size(), 1);
+        QCOMPARE(s->satirlar()->count(), 1);
         QVERIFY(s->getirildi());
     }
 };

@@ -1,8 +1,10 @@
+#include "shell/HomeState.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 
 #include <QFontDatabase>
+#include <QPointer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -60,6 +62,36 @@ private Q_SLOTS:
             ViewHelpers::findItem(motorin, "deger-kdvli")->property("text").toString(), QStringLiteral("Veri Yok"));
         QVERIFY(!ViewHelpers::findItem(ViewHelpers::findItem(ui.window, "fiyatSatiri-0"), "fiyatAyrinti")->isVisible());
         QVERIFY(ui.screenshot("fuel-rows-expanded"));
+    }
+
+    // Leaving a screen with the button panel for another page of the shell tears it down without
+    // a word on the console; so does a caption that widens its button on the way.
+    void leavingQuietly_data()
+    {
+        QTest::addColumn<int>("drawerItem");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("fuel") << 2 << "akaryakitPage";
+        QTest::newRow("tenders") << 1 << "ihalelerPage";
+    }
+    void leavingQuietly()
+    {
+        QFETCH(int, drawerItem);
+        QFETCH(QString, page);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("\\.qml:\\d+")));
+        backend.hold(); // the caption stays "Veri Bekleniyor..." while the page goes
+        ViewHarness ui(backend.settings());
+        QVERIFY(ui.show("Home") && ui.waitForScreen("home"));
+        auto* shell = ui.find("home")->findChild<HomeState*>();
+        shell->_onSelectItem(drawerItem);
+        QTRY_VERIFY(ui.find(page));
+        QPointer<QQuickItem> screen = ui.find(page);
+        QVERIFY(fetch(ui));
+        QTRY_COMPARE(text(ui, "getirButton"), QStringLiteral("Veri Bekleniyor..."));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        shell->_onSelectItem(0);
+        QTRY_VERIFY(!screen);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        backend.release();
     }
 
     void noRecordsCard()

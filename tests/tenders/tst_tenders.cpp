@@ -83,8 +83,8 @@ private Q_SLOTS:
         QCOMPARE(backend.requests.size(), 1);
         QCOMPARE(backend.requests[0].target, QByteArray("/api/mobil/ihale"));
         QCOMPARE(backend.requests[0].body, QByteArray(R"({"bas":"2021-3-1","bit":"2021-3-9","il":"35","ilce":null})"));
-        QCOMPARE(s->satirlar().size(), 1);
-        const QVariantMap card = s->satirlar()[0].toMap();
+        QCOMPARE(s->satirlar()->count(), 1);
+        const QVariantMap card = s->satirlar()->get(0);
         QCOMPARE(card["altBaslik"].toString(), QStringLiteral("İhale Tarihi: 2026-12-22 10:30"));
         QCOMPARE(card["bag"].toString(), QStringLiteral("Veri Yok"));
 
@@ -94,12 +94,12 @@ private Q_SLOTS:
         QVERIFY(fetch(*noProvince));
         QCOMPARE(backend.requests[1].body, QByteArray(R"({"bas":"2021-3-1","bit":"2021-3-9","il":null,"ilce":null})"));
         QVERIFY(noProvince->getirildi());
-        QVERIFY(noProvince->satirlar().isEmpty());
+        QCOMPARE(noProvince->satirlar()->count(), 0);
 
         // A failed fetch keeps the cards and ends the waiting caption.
         backend.answer(500, "{}");
         QVERIFY(fetch(*s));
-        QCOMPARE(s->satirlar().size(), 1);
+        QCOMPARE(s->satirlar()->count(), 1);
         QTRY_COMPARE(messages, QStringList { "Veriler getirilemedi. Lütfen tekrar deneyiniz." });
     }
 
@@ -148,9 +148,11 @@ private Q_SLOTS:
         backend.answer(status, answer);
         s->takibeAl(0);
         QCOMPARE(s->takipBekleyenler(), QList<int> { 0 });
+        QVERIFY(s->satirlar()->get(0)["takipBekliyor"].toBool()); // what the card's button reads
         s->takibeAl(0); // its button is disabled while the request is on its way
         QTRY_COMPARE(backend.requests.size(), 2);
         QTRY_VERIFY(s->takipBekleyenler().isEmpty());
+        QVERIFY(!s->satirlar()->get(0)["takipBekliyor"].toBool());
         const auto& r = backend.requests[1];
         QCOMPARE(r.target, QByteArray("/api/mobil/ihaleadd"));
         QCOMPARE(r.body,

@@ -133,25 +133,18 @@ private Q_SLOTS:
         a.aOdeneny = QStringLiteral("150");
         a.aGidenk = QStringLiteral("185");
         const Araclarim before = a;
-        const QVariantMap card = VehicleCard::card(a, now);
+        const VehicleCard::Card card = VehicleCard::card(a, now);
         QCOMPARE(a, before);
-        const QVariantList due = card.value("due").toList();
-        QCOMPARE(due.size(), 4);
-        QStringList labels;
-        for (const QVariant& d : due)
-            labels << d.toMap().value("label").toString();
-        QCOMPARE(labels, (QStringList { "Sigorta", "Mauyene", "Egsoz", "Kasko" }));
-        QCOMPARE(due[0].toMap().value("overdue").toBool(), true);
-        QCOMPARE(due[1].toMap().value("text").toString(), QStringLiteral("0 Gün\n   Kaldı"));
-        QCOMPARE(due[1].toMap().value("overdue").toBool(), false);
-        const QVariantList figures = card.value("figures").toList();
-        QCOMPARE(figures[1].toMap().value("text").toString(), QStringLiteral("150 ₺")); // as stored
-        QCOMPARE(figures[3].toMap().value("text").toString(), QStringLiteral("0.81 Krş"));
+        QVERIFY(card.sigorta.overdue);
+        QCOMPARE(card.muayene.text, QStringLiteral("0 Gün\n   Kaldı"));
+        QVERIFY(!card.muayene.overdue);
+        QCOMPARE(card.odenen, QStringLiteral("150 ₺")); // as stored
+        QCOMPARE(card.kmYakan, QStringLiteral("0.81 Krş"));
         // What is missing shows as a dash, never as "null" or "NaN".
-        QCOMPARE(card.value("marka").toString(), QStringLiteral("-"));
-        QCOMPARE(card.value("yiliPlaka").toString(), QStringLiteral("- -"));
-        QCOMPARE(figures[0].toMap().value("text").toString(), QStringLiteral("-\n-"));
-        QCOMPARE(card.value("logo").toString(), QString::fromLatin1(VehicleCard::fallbackLogo));
+        QCOMPARE(card.marka, QStringLiteral("-"));
+        QCOMPARE(card.yiliPlaka, QStringLiteral("- -"));
+        QCOMPARE(card.bakim, QStringLiteral("-\n-"));
+        QCOMPARE(card.logo, QString::fromLatin1(VehicleCard::fallbackLogo));
     }
 
     void kmYakan_data()

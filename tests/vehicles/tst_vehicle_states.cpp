@@ -28,13 +28,8 @@ class TestVehicleStates : public QObject {
     Services services() { return app->services(); }
     static QString name(const ModalRequest* r) { return r->source().fileName(); }
 
-    static QList<QVariantMap> dueOf(const AraclarimListPageState& s, int card)
-    {
-        QList<QVariantMap> due;
-        for (const QVariant& d : s.cards().at(card).toMap().value("due").toList())
-            due << d.toMap();
-        return due;
-    }
+    // A card's roles as the view reads them.
+    static QVariantMap cardOf(const AraclarimListPageState& s, int card) { return s.cards()->get(card); }
 
     // An add dialog whose form passes every check, with all four required dates picked.
     void fillIn(CarDialogState& s)
@@ -81,23 +76,24 @@ private Q_SLOTS:
         QVERIFY(list.loading());
         QTRY_VERIFY_WITH_TIMEOUT(!list.loading(), 10000);
         QCOMPARE(backend.requests.at(0).body, QByteArray(R"({"user_id":"7","token":"tok"})"));
-        QCOMPARE(list.cards().size(), 3);
+        QCOMPARE(list.cards()->count(), 3);
         QVERIFY(!list.empty() && !list.failed());
 
-        const auto first = dueOf(list, 0);
-        QCOMPARE(first[1].value("text").toString(), QStringLiteral("-1 Gün\n   Kaldı")); // inspection yesterday
-        QCOMPARE(first[1].value("overdue").toBool(), true);
-        QCOMPARE(first[2].value("text").toString(), QStringLiteral("0 Gün\n   Kaldı")); // exhaust today
-        QVERIFY(first[3].value("text").toString().startsWith("-")); // no casco: far behind
-        QCOMPARE(list.cards().at(0).toMap().value("figures").toList().at(3).toMap().value("text").toString(),
-            QStringLiteral("0.81 Krş"));
+        const QVariantMap first = cardOf(list, 0);
+        QCOMPARE(first.value("muayeneText").toString(), QStringLiteral("-1 Gün\n   Kaldı")); // inspection yesterday
+        QCOMPARE(first.value("muayeneOverdue").toBool(), true);
+        QCOMPARE(first.value("egsozText").toString(), QStringLiteral("0 Gün\n   Kaldı")); // exhaust today
+        QCOMPARE(first.value("egsozOverdue").toBool(), false);
+        QVERIFY(first.value("kaskoText").toString().startsWith("-")); // no casco: far behind
+        QCOMPARE(first.value("kmYakan").toString(), QStringLiteral("0.81 Krş"));
 
         // Empty date texts count as now and stay empty in the record.
-        const auto second = dueOf(list, 1);
-        QCOMPARE(second[1].value("text").toString(), QStringLiteral("0 Gün\n   Kaldı"));
-        QCOMPARE(second[3].value("text").toString(), QStringLiteral("Tarih Yok"));
+        const QVariantMap second = cardOf(list, 1);
+        QCOMPARE(second.value("muayeneText").toString(), QStringLiteral("0 Gün\n   Kaldı"));
+        QCOMPARE(second.value("kaskoText").toString(), QStringLiteral("Tarih Yok"));
+        QCOMPARE(second.value("kaskoKnown").toBool(), false);
         QCOMPARE(list.records().at(1).aMuayene, std::optional<QString>(""));
-        QCOMPARE(list.cards().at(1).toMap().value("logo").toString(), QStringLiteral("qrc:/assets/araclogo/isuzu.png"));
+        QCOMPARE(second.value("logo").toString(), QStringLiteral("qrc:/assets/araclogo/isuzu.png"));
     }
 
     void emptyAndFailedLists()
@@ -173,7 +169,7 @@ private Q_SLOTS:
         QTest::qWait(50); // an answer that should change nothing has had its chance
         QCOMPARE(backend.requests.size(), sent ? 1 : 0);
         QCOMPARE(replacedAll, shellOpened ? QList<QUrl> { Navigator::screenUrl("Home") } : QList<QUrl> {});
-        QCOMPARE(list.cards().size(), 3);
+        QCOMPARE(list.cards()->count(), 3);
     }
 
     // The edit dialog gets a copy; the card's record changes only with what the back end took.
@@ -199,7 +195,7 @@ private Q_SLOTS:
         saved.aPlaka = "34 YENİ 1";
         asked[1]->answer(QVariant::fromValue(saved));
         QTRY_COMPARE(list.records().at(0).aPlaka, std::optional<QString>("34 YENİ 1"));
-        QCOMPARE(list.cards().at(0).toMap().value("yiliPlaka").toString(), QStringLiteral("2018 34 YENİ 1"));
+        QCOMPARE(cardOf(list, 0).value("yiliPlaka").toString(), QStringLiteral("2018 34 YENİ 1"));
     }
 
     void addChecksEverythingAtOnce()

@@ -8,6 +8,7 @@
 #include "vehicles/vehicle_fixtures.h"
 
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
@@ -91,6 +92,34 @@ private Q_SLOTS:
         QVERIFY(click(ui.window, findItem(ui.window, "confirmNo")));
         QTRY_VERIFY(!ui.find<QObject>("confirmDialog"));
         QCOMPARE(backend.requests.size(), 1);
+    }
+
+    // Scrolled to its end with the wheel, the list shows all of its last card above "Ekle".
+    void lastCardClearOfTheAddButton()
+    {
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        ViewHarness ui(backend.settings());
+        QVERIFY(openVehicles(ui));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard2"), 10000);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QQuickItem* list = findItem(ui.window, "vehicleList");
+        const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        for (int i = 0; i < 10; ++i) {
+            QWheelEvent wheel(middle, ui.window->mapToGlobal(middle), {}, { 0, -1200 }, Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(ui.window, &wheel);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(list->property("atYEnd").toBool() && !list->property("moving").toBool());
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QQuickItem* last = findItem(ui.window, "vehicleCard2");
+        QQuickItem* add = findItem(ui.window, "addButton");
+        const QRectF lastCard = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        const QRectF button = add->mapRectToScene(QRectF(0, 0, add->width(), add->height()));
+        QVERIFY2(lastCard.bottom() <= button.top(),
+            qPrintable(
+                QStringLiteral("card ends at %1, button starts at %2").arg(lastCard.bottom()).arg(button.top())));
+        QVERIFY(ui.screenshot("vehicles-list-end"));
     }
 
     void emptyAndFailed()
