@@ -12,7 +12,13 @@
 #include "session/Utils.h"
 #include "support/fake_backend.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The ad cards' texts, the contact dialog, posting and the user's own ads, driven through their
@@ -134,6 +140,47 @@ private Q_SLOTS:
         QCOMPARE(ContactLinks::tel("0532 444 33 22").toString(), QStringLiteral("tel:05324443322"));
         QCOMPARE(ContactLinks::tel("+90 (532) 444").toString(), QStringLiteral("tel:+90532444"));
         QVERIFY(!ContactLinks::tel("yok").isValid());
+    }
+
+    void contactActionsSayWhatHappened()
+    {
+        ItemDetailsDialogBoxState dialog(services(), nullptr);
+        dialog.kopyala("5321112233");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5321112233"));
+        QCOMPARE(messages, QStringList { "Kopyalandı" });
+
+        // The desktop's opener is looked up on PATH at each call until one is found: first none.
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect .*tel:05321112233"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect .*mailto:hasan@example.com"));
+        QVERIFY(!dialog.telefonAc("0532 111 22 33"));
+        QVERIFY(!dialog.epostaAc("hasan@example.com"));
+        QVERIFY(!dialog.telefonAc("yok")); // no number in it: nothing to open either
+        QCOMPARE(
+            messages, (QStringList { "Kopyalandı", "Bağlantı açılamadı", "Bağlantı açılamadı", "Bağlantı açılamadı" }));
+
+        // An xdg-open that notes what it was given: the links reach it and nothing is said.
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+        messages.clear();
+        QVERIFY(dialog.telefonAc("+90 532 111 22 33"));
+        QVERIFY(dialog.epostaAc("hasan@example.com"));
+        const auto opened = [&] {
+            QFile log(bin.filePath("xdg-open.log"));
+            return log.open(QIODevice::ReadOnly) ? log.readAll().split('\n') : QList<QByteArray> {};
+        };
+        QTRY_COMPARE(opened().size(), 3); // two lines and the empty rest
+        QVERIFY(opened().contains("tel:+905321112233"));
+        QVERIFY(opened().contains("mailto:hasan@example.com"));
+        QVERIFY(messages.isEmpty());
     }
 
     void notifyStates_data()
@@ -329,6 +376,13 @@ private Q_SLOTS:
         page.yukle();
         QVERIFY(idle([&] { return page.yukleniyor(); }));
         QVERIFY(page.yuklendi() && page.ilanlar().isEmpty() && page.hata().isEmpty());
+
+        // A user record without a token still asks, with the token as null.
+        Utils::_parent = Parent { "7", "Mehmet", "Yıldırım", std::nullopt, {}, "demo", {}, {} };
+        IlanlarimListPageState withoutToken(services(), nullptr);
+        withoutToken.yukle();
+        QVERIFY(idle([&] { return withoutToken.yukleniyor(); }));
+        QCOMPARE(backend.requests.last().body, QByteArray(R"({"user_id":"7","token":null})"));
     }
 
     void ownAdsFailureEndsTheIndicator()
