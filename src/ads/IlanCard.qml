@@ -9,6 +9,7 @@ Pane {
     id: card
     property var ilan: ({})
     property bool expanded: false
+    property bool iletisimAraniyor: false // the owner lookup is on its way
     signal iletisimRequested()
 
     Material.elevation: 2
@@ -51,8 +52,9 @@ Pane {
                     text: card.ilan.altBaslik || ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    maximumLineCount: card.expanded ? 20 : 2
-                    elide: Text.ElideRight
+                    // Open, the whole description: the post form takes up to 500 lines.
+                    maximumLineCount: card.expanded ? 2147483647 : 2
+                    elide: card.expanded ? Text.ElideNone : Text.ElideRight
                     color: "#616161"
                 }
             }
@@ -102,6 +104,7 @@ Pane {
                         iconName: "person"
                         text: "İletişim"
                         color: "#3F51B5"
+                        busy: card.iletisimAraniyor
                         onClicked: card.iletisimRequested()
                     }
                 }
