@@ -106,10 +106,9 @@ Page {
                 objectName: "ad" + index
                 x: 8
                 width: list.width - 16
-                ilan: model.row
                 Component.onCompleted: board.satirKuruldu(index)
-                iletisimAraniyor: board.araniyor.indexOf(model.row.id) >= 0
-                onIletisimRequested: board._userDetay(model.row.id)
+                iletisimAraniyor: board.araniyor.indexOf(ilanId) >= 0
+                onIletisimRequested: board._userDetay(ilanId)
             }
             // The trailing row, then room for "Ekle": part of the content, so that every way of
             // reaching the end (wheel, scroll bar, End) stops with the last row clear of it.

@@ -10,7 +10,7 @@
 IlanPageState::IlanPageState(const Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services.ownedBy(this))
-    , m_ilanlar(new PagedListModel(this))
+    , m_ilanlar(new PagedListModel<IlanRow>(IlanRow::roles(), this))
 {
     // A chosen province takes effect with the next restart of the list.
     IlIlceSecimi::Yapilandirma y;
@@ -19,7 +19,7 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
     m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
     m_secim->_illeriGetir();
     m_ilanlar->setFetch([this](int page) { return sayfaGetir(page); }, 1);
-    connect(m_ilanlar, &PagedListModel::pageLoaded, this, [this](int page) {
+    connect(m_ilanlar, &PagedListModelBase::pageLoaded, this, [this](int page) {
         // One page is on its way at a time, so what the list grew by is that page.
         const int n = m_ilanlar->rowCount() - m_satirlar;
         m_satirlar = m_ilanlar->rowCount();
@@ -32,7 +32,7 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
         m_bosYazisi = QStringLiteral("Bu Kategoride İlan bulunmamaktadır.");
         Q_EMIT changed();
     });
-    connect(m_ilanlar, &PagedListModel::pageFailed, this, [this](int, const QString& message) {
+    connect(m_ilanlar, &PagedListModelBase::pageFailed, this, [this](int, const QString& message) {
         // Nothing is on its way any more: the fetch button stops claiming to wait, the ads stay.
         m_yukleniyor = false;
         m_hata = true;
@@ -70,14 +70,15 @@ IlanPageState::SonSatir IlanPageState::sonSatir() const
     return m_yukleniyor || m_sonSayfaTam ? Ilerleme : Yok;
 }
 
-QFuture<PagedListModel::Page> IlanPageState::sayfaGetir(int page)
+QFuture<PagedListModel<IlanRow>::Page> IlanPageState::sayfaGetir(int page)
 {
     m_sorgu.page_limit = QString::number(sayfaBoyu);
     m_sorgu.page_number = QString::number(page);
     return IlanlarService(m_services.api).fetchIlanlarList(m_sorgu).then([](const QList<IlanlarResponse>& ads) {
-        PagedListModel::Page p;
+        PagedListModel<IlanRow>::Page p;
+        p.rows.reserve(ads.size());
         for (const IlanlarResponse& ad : ads)
-            p.rows.append(IlanRows::row(ad));
+            p.rows.append(IlanRow::from(ad));
         p.last = ads.size() < sayfaBoyu;
         return p;
     });
@@ -130,7 +131,7 @@ void IlanPageState::satirKuruldu(int row)
 
 void IlanPageState::fetchPhotos()
 {
-    if (!m_istekIzni || m_ilanlar->property("loading").toBool())
+    if (!m_istekIzni || m_ilanlar->loading())
         return;
     m_ilanlar->fetchMore({});
 }

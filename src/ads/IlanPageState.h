@@ -2,6 +2,7 @@
 
 #include "ads/Ilanlar.h"
 #include "ads/ItemDetails.h"
+#include "ads/ilan_rows.h"
 #include "app/Services.h"
 
 #include "components/PagedListModel.h"
@@ -15,7 +16,7 @@
 class IlanPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PagedListModel* ilanlar READ ilanlar CONSTANT)
+    Q_PROPERTY(PagedListModelBase* ilanlar READ ilanlar CONSTANT)
     Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
     Q_PROPERTY(int sayfaNo READ sayfaNo NOTIFY changed)
     Q_PROPERTY(bool sonSayfaTam READ sonSayfaTam NOTIFY changed)
@@ -56,7 +57,7 @@ public:
     IlanPageState(const Services& services, QObject* parent);
     ~IlanPageState() override;
 
-    PagedListModel* ilanlar() const { return m_ilanlar; }
+    PagedListModel<IlanRow>* ilanlar() const { return m_ilanlar; }
     IlIlceSecimi* secim() const { return m_secim; }
     int sayfaNo() const { return m_sayfaNo; }
     bool sonSayfaTam() const { return m_sonSayfaTam; }
@@ -100,13 +101,13 @@ Q_SIGNALS:
 private:
     // Empties the list and asks for page 1 with the query as it now stands.
     void yenidenBasla(const QString& getirYazisi, const QString& bosYazisi);
-    QFuture<PagedListModel::Page> sayfaGetir(int page);
+    QFuture<PagedListModel<IlanRow>::Page> sayfaGetir(int page);
     // Opens the contact dialog with the owner a lookup returned.
     void goster(const ItemDetails& owner);
     static QString veriGetirilemedi();
 
     Services m_services;
-    PagedListModel* m_ilanlar;
+    PagedListModel<IlanRow>* m_ilanlar;
     IlIlceSecimi* m_secim;
     IlanlarPost m_sorgu;
     ItemDetails m_itemDetails;

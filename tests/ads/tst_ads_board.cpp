@@ -45,7 +45,7 @@ class TestAdsBoard : public QObject {
     {
         return QTest::qWaitFor([&] { return !s.ilanlar()->loading(); }, 10000);
     }
-    QString rowId(IlanPageState& s, int row) { return s.ilanlar()->at(row).toMap().value("id").toString(); }
+    QString rowId(IlanPageState& s, int row) { return s.ilanlar()->at(row).id; }
 
 private Q_SLOTS:
     void initTestCase()

@@ -88,14 +88,14 @@ private Q_SLOTS:
         ad.basSaat = "7:5";
         ad.bitSaat = "16:30";
         ad.ucret = "null"; // the text "null" counts as absent
-        QVariantMap r = IlanRows::row(ad);
-        QCOMPARE(r["aracBilgileri"].toString(), QStringLiteral("Ford  Transit \n16+1 Klimalı"));
-        QCOMPARE(r["yer"].toString(), QStringLiteral("IZMIR BORNOVA Kazımdirik"));
-        QCOMPARE(r["tarihSaat"].toString(), QStringLiteral("2026-9-7 2027-6-18 - 7:5-16:30"));
-        QCOMPARE(r["ucret"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["olusturma"].toString(), QStringLiteral("2026-12-01 10:00:00"));
-        QCOMPARE(r["altBaslik"].toString(), QStringLiteral("Acıklama: Veri Yok"));
-        QCOMPARE(r["image"].toString(), QStringLiteral("qrc:/assets/3.png"));
+        IlanRow r = IlanRow::from(ad);
+        QCOMPARE(r.aracBilgileri, QStringLiteral("Ford  Transit \n16+1 Klimalı"));
+        QCOMPARE(r.yer, QStringLiteral("IZMIR BORNOVA Kazımdirik"));
+        QCOMPARE(r.tarihSaat, QStringLiteral("2026-9-7 2027-6-18 - 7:5-16:30"));
+        QCOMPARE(r.ucret, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.olusturma, QStringLiteral("2026-12-01 10:00:00"));
+        QCOMPARE(r.altBaslik, QStringLiteral("Acıklama: Veri Yok"));
+        QCOMPARE(r.image, QStringLiteral("qrc:/assets/3.png"));
 
         // The tested member decides: without make, place or creation date the row says "Veri Yok"
         // even though other members of the row are there.
@@ -103,11 +103,11 @@ private Q_SLOTS:
         ad.Iladib = "null";
         ad.tarih.reset();
         ad.mesaj = "Klimalı araç";
-        r = IlanRows::row(ad);
-        QCOMPARE(r["aracBilgileri"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["yer"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["tarihSaat"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["altBaslik"].toString(), QStringLiteral("Acıklama: Klimalı araç"));
+        r = IlanRow::from(ad);
+        QCOMPARE(r.aracBilgileri, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.yer, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.tarihSaat, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.altBaslik, QStringLiteral("Acıklama: Klimalı araç"));
     }
 
     void approvalBadge_data()
@@ -128,7 +128,7 @@ private Q_SLOTS:
         IlanlarResponse ad;
         if (aktifmi.isValid())
             ad.aktifmi = aktifmi.toString();
-        QCOMPARE(IlanRows::row(ad)["onayli"].toBool(), onayli);
+        QCOMPARE(IlanRow::from(ad).onayli, onayli);
     }
 
     void contactLinks()
@@ -369,13 +369,13 @@ private Q_SLOTS:
         QVERIFY(page.yukleniyor());
         QVERIFY(idle([&] { return page.yukleniyor(); }));
         QCOMPARE(backend.requests[0].body, QByteArray(R"({"user_id":"7","token":"tok-7"})"));
-        QCOMPARE(page.ilanlar().size(), 2);
-        QCOMPARE(page.ilanlar()[1].toMap()["onayli"].toBool(), false);
+        QCOMPARE(page.ilanlar()->count(), 2);
+        QCOMPARE(page.ilanlar()->at(1).onayli, false);
 
         backend.answer(200, "[]");
         page.yukle();
         QVERIFY(idle([&] { return page.yukleniyor(); }));
-        QVERIFY(page.yuklendi() && page.ilanlar().isEmpty() && page.hata().isEmpty());
+        QVERIFY(page.yuklendi() && page.ilanlar()->count() == 0 && page.hata().isEmpty());
 
         // A user record without a token still asks, with the token as null.
         Utils::_parent = Parent { "7", "Mehmet", "Yıldırım", std::nullopt, {}, "demo", {}, {} };
@@ -397,7 +397,7 @@ private Q_SLOTS:
         page.yukle(); // "Yeniden Dene"
         QVERIFY(idle([&] { return page.yukleniyor(); }));
         QVERIFY(page.hata().isEmpty());
-        QCOMPARE(page.ilanlar().size(), 1);
+        QCOMPARE(page.ilanlar()->count(), 1);
     }
 
     void ownAdDelete_data()
