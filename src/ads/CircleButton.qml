@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // A round button with an icon over a caption, as the ad cards and the post form use.
 AbstractButton {
@@ -8,10 +9,12 @@ AbstractButton {
     property color color: "black"
     property color textColor: "white"
     property int size: 60
+    property bool busy: false // its request is on its way: a spinner in place of the icon, no presses
 
     implicitWidth: size
     implicitHeight: size
-    opacity: enabled ? 1 : 0.5
+    enabled: !busy
+    opacity: enabled || busy ? 1 : 0.5
 
     background: Rectangle {
         radius: button.size / 2
@@ -20,8 +23,19 @@ AbstractButton {
     contentItem: Column {
         anchors.centerIn: parent
         spacing: 0
+        BusyIndicator {
+            objectName: "circleBusy"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: button.busy
+            running: visible
+            width: button.size * 0.38
+            height: width
+            padding: 0
+            Material.accent: button.textColor
+        }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: !button.busy
             text: button.iconName
             font.family: "Material Icons"
             font.pixelSize: button.size * 0.38

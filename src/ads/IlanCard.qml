@@ -4,16 +4,40 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvena
 
-// One ad of the board: picture, title and description; a tap opens its six detail rows.
+// One ad of the board: picture, title and description; a tap opens its six detail rows. Made
+// for the board's list: the row's fields arrive as required properties through the model's roles.
 Pane {
     id: card
-    property var ilan: ({})
+    required property int index
+    required property string ilanId
+    required property string image
+    required property string baslik
+    required property string altBaslik
+    required property string aracBilgileri
+    required property string yer
+    required property string tarihSaat
+    required property string ucret
+    required property string olusturma
     property bool expanded: false
+    property bool iletisimAraniyor: false // the owner lookup is on its way
     signal iletisimRequested()
 
-    Material.elevation: 2
-    Material.background: "white"
     padding: 10
+    // A drawn shadow in place of Material elevation: no layer to render for every card that scrolls in.
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 1
+            anchors.bottomMargin: -2
+            radius: 3
+            color: "#26000000"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 2
+            color: "white"
+        }
+    }
 
     contentItem: ColumnLayout {
         spacing: 8
@@ -23,45 +47,49 @@ Pane {
             Layout.fillWidth: true
             onClicked: card.expanded = !card.expanded
             contentItem: RowLayout {
-            spacing: 12
-            Rectangle {
-                width: 56; height: 56; radius: 28
-                color: "#EEEEEE"
-                CircleImage {
-                    anchors.centerIn: parent
-                    radius: 26
-                    source: card.ilan.image || ""
+                spacing: 12
+                Rectangle {
+                    width: 56; height: 56; radius: 28
+                    color: "#EEEEEE"
+                    // The category pictures sit inside their circle already: no mask needed.
+                    Image {
+                        anchors.centerIn: parent
+                        width: 44; height: 44
+                        sourceSize: Qt.size(88, 88)
+                        fillMode: Image.PreserveAspectFit
+                        source: card.image
+                    }
                 }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Label {
-                    objectName: "adTitle"
+                ColumnLayout {
                     Layout.fillWidth: true
-                    text: card.ilan.baslik || ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 16
-                    font.bold: true
+                    spacing: 2
+                    Label {
+                        objectName: "adTitle"
+                        Layout.fillWidth: true
+                        text: card.baslik
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 16
+                        font.bold: true
+                    }
+                    Label {
+                        objectName: "adSubtitle"
+                        Layout.fillWidth: true
+                        text: card.altBaslik
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        // Open, the whole description: the post form takes up to 500 lines.
+                        maximumLineCount: card.expanded ? 2147483647 : 2
+                        elide: card.expanded ? Text.ElideNone : Text.ElideRight
+                        color: "#616161"
+                    }
                 }
                 Label {
-                    objectName: "adSubtitle"
-                    Layout.fillWidth: true
-                    text: card.ilan.altBaslik || ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: card.expanded ? 20 : 2
-                    elide: Text.ElideRight
-                    color: "#616161"
+                    text: card.expanded ? "expand_less" : "expand_more"
+                    font.family: "Material Icons"
+                    font.pixelSize: 24
+                    color: "#757575"
                 }
-            }
-            Label {
-                text: card.expanded ? "expand_less" : "expand_more"
-                font.family: "Material Icons"
-                font.pixelSize: 24
-                color: "#757575"
-            }
             }
         }
 
@@ -76,20 +104,21 @@ Pane {
                     spacing: 6
                     Repeater {
                         model: [
-                            { caption: "Arac Bilgileri", value: card.ilan.aracBilgileri, name: "aracBilgileri" },
-                            { caption: "Yer", value: card.ilan.yer, name: "yer" },
-                            { caption: "Tarih/Saat", value: card.ilan.tarihSaat, name: "tarihSaat" },
-                            { caption: "Düşünülen Ücret", value: card.ilan.ucret, name: "ucret" },
-                            { caption: "Oluşturtulma Tarihi", value: card.ilan.olusturma, name: "olusturma" }
+                            { caption: "Arac Bilgileri", value: card.aracBilgileri, name: "aracBilgileri" },
+                            { caption: "Yer", value: card.yer, name: "yer" },
+                            { caption: "Tarih/Saat", value: card.tarihSaat, name: "tarihSaat" },
+                            { caption: "Düşünülen Ücret", value: card.ucret, name: "ucret" },
+                            { caption: "Oluşturtulma Tarihi", value: card.olusturma, name: "olusturma" }
                         ]
                         delegate: ColumnLayout {
+                            required property var modelData
                             Layout.fillWidth: true
                             spacing: 0
                             Label { text: modelData.caption; font.bold: true; textFormat: Text.PlainText }
                             Label {
                                 objectName: "detail_" + modelData.name
                                 Layout.fillWidth: true
-                                text: modelData.value || ""
+                                text: modelData.value
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                             }
@@ -102,6 +131,7 @@ Pane {
                         iconName: "person"
                         text: "İletişim"
                         color: "#3F51B5"
+                        busy: card.iletisimAraniyor
                         onClicked: card.iletisimRequested()
                     }
                 }

@@ -13,6 +13,11 @@ Page {
 
     IlanPageState { id: board }
     Component.onCompleted: board.ac()
+    // The header and its fetch button come back with the failure.
+    Connections {
+        target: board
+        function onSayfaGetirilemedi() { page.headerOffset = 0 }
+    }
 
     readonly property real headerHeight: 185
     property real headerOffset: 0 // 0 shown, -headerHeight gone
@@ -44,26 +49,36 @@ Page {
             }
         }
 
-        BusyIndicator {
-            objectName: "boardBusy"
-            visible: board.govde === IlanPageState.Ilerleme
-            running: visible
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: page.headerHeight + (parent.height - page.headerHeight - height) / 2
-        }
-
-        AbstractButton {
-            objectName: "retryText"
-            visible: board.govde === IlanPageState.YenidenDene
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: page.headerHeight + (parent.height - page.headerHeight - height) / 2
-            text: "Veriler Yükleniyor"
-            onClicked: board.yenidenDene()
-            contentItem: Label {
-                text: parent.text
-                color: "#3F51B5"
-                font.pixelSize: 18
-                font.underline: true
+        // The first page could not be fetched: say so and offer another try.
+        Pane {
+            objectName: "failedCard"
+            visible: board.govde === IlanPageState.HataKarti
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 12
+            y: page.headerHeight + 12
+            Material.elevation: 4
+            Material.background: "white"
+            ColumnLayout {
+                width: parent.width
+                spacing: 8
+                Label {
+                    objectName: "failedText"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: board.hataYazisi
+                    textFormat: Text.PlainText
+                    color: "red"
+                    font.pixelSize: 17
+                }
+                Button {
+                    objectName: "failedRetry"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "Yeniden Dene"
+                    font.capitalization: Font.MixedCase
+                    onClicked: board.yenidenDene()
+                }
             }
         }
 
@@ -74,7 +89,6 @@ Page {
             visible: board.govde === IlanPageState.Liste
             model: board.ilanlar
             topMargin: page.headerHeight + 8
-            bottomMargin: 88
             spacing: 8
             clip: true
             ScrollBar.vertical: ScrollBar {}
@@ -92,19 +106,36 @@ Page {
                 objectName: "ad" + index
                 x: 8
                 width: list.width - 16
-                ilan: model.row
                 Component.onCompleted: board.satirKuruldu(index)
-                onIletisimRequested: board._userDetay(model.row.id)
+                iletisimAraniyor: board.araniyor.indexOf(ilanId) >= 0
+                onIletisimRequested: board._userDetay(ilanId)
             }
+            // The trailing row, then room for "Ekle": part of the content, so that every way of
+            // reaching the end (wheel, scroll bar, End) stops with the last row clear of it.
             footer: Item {
                 width: list.width
-                height: board.sonSayfaTam ? 56 : 0
+                height: (board.sonSatir === IlanPageState.Yok ? 0 : 56) + 88
                 BusyIndicator {
                     objectName: "trailingRow"
-                    anchors.centerIn: parent
-                    visible: board.sonSayfaTam
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 12
+                    visible: board.sonSatir === IlanPageState.Ilerleme
                     running: visible
                     width: 32; height: 32
+                }
+                AbstractButton {
+                    objectName: "retryText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 12
+                    visible: board.sonSatir === IlanPageState.YenidenDene
+                    text: "Veriler Yükleniyor"
+                    onClicked: board.yenidenDene()
+                    contentItem: Label {
+                        text: parent.text
+                        color: "#3F51B5"
+                        font.pixelSize: 18
+                        font.underline: true
+                    }
                 }
             }
         }

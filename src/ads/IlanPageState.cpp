@@ -2,6 +2,7 @@
 
 #include "ads/IlanlarService.h"
 #include "ads/ilan_rows.h"
+#include "app/MessageBar.h"
 #include "app/Navigator.h"
 #include "app/Screens.h"
 #include "components/PagedListModel.h"
@@ -9,7 +10,7 @@
 IlanPageState::IlanPageState(const Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services.ownedBy(this))
-    , m_ilanlar(new PagedListModel(this))
+    , m_ilanlar(new PagedListModel<IlanRow>(IlanRow::roles(), this))
 {
     // A chosen province takes effect with the next restart of the list.
     IlIlceSecimi::Yapilandirma y;
@@ -18,7 +19,7 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
     m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
     m_secim->_illeriGetir();
     m_ilanlar->setFetch([this](int page) { return sayfaGetir(page); }, 1);
-    connect(m_ilanlar, &PagedListModel::pageLoaded, this, [this](int page) {
+    connect(m_ilanlar, &PagedListModelBase::pageLoaded, this, [this](int page) {
         // One page is on its way at a time, so what the list grew by is that page.
         const int n = m_ilanlar->rowCount() - m_satirlar;
         m_satirlar = m_ilanlar->rowCount();
@@ -31,14 +32,21 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
         m_bosYazisi = QStringLiteral("Bu Kategoride İlan bulunmamaktadır.");
         Q_EMIT changed();
     });
-    connect(m_ilanlar, &PagedListModel::pageFailed, this, [this] {
+    connect(m_ilanlar, &PagedListModelBase::pageFailed, this, [this](int, const QString& message) {
+        // Nothing is on its way any more: the fetch button stops claiming to wait, the ads stay.
         m_yukleniyor = false;
         m_hata = true;
+        m_getirYazisi = QStringLiteral("Getir");
+        m_hataYazisi = QStringLiteral("İlanlar getirilemedi: ") + message;
         Q_EMIT changed();
+        Q_EMIT sayfaGetirilemedi();
+        m_services.messageBar->show(veriGetirilemedi());
     });
 }
 
 IlanPageState::~IlanPageState() = default;
+
+QString IlanPageState::veriGetirilemedi() { return QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."); }
 
 QStringList IlanPageState::kategoriler()
 {
@@ -51,22 +59,26 @@ QStringList IlanPageState::kategoriler()
 IlanPageState::Govde IlanPageState::govde() const
 {
     if (m_ilanlar->rowCount() == 0)
-        return BosKart;
-    if (m_yukleniyor)
-        return Ilerleme;
-    if (m_hata)
-        return YenidenDene;
+        return m_hata ? HataKarti : BosKart;
     return Liste;
 }
 
-QFuture<PagedListModel::Page> IlanPageState::sayfaGetir(int page)
+IlanPageState::SonSatir IlanPageState::sonSatir() const
+{
+    if (m_hata)
+        return YenidenDene;
+    return m_yukleniyor || m_sonSayfaTam ? Ilerleme : Yok;
+}
+
+QFuture<PagedListModel<IlanRow>::Page> IlanPageState::sayfaGetir(int page)
 {
     m_sorgu.page_limit = QString::number(sayfaBoyu);
     m_sorgu.page_number = QString::number(page);
     return IlanlarService(m_services.api).fetchIlanlarList(m_sorgu).then([](const QList<IlanlarResponse>& ads) {
-        PagedListModel::Page p;
+        PagedListModel<IlanRow>::Page p;
+        p.rows.reserve(ads.size());
         for (const IlanlarResponse& ad : ads)
-            p.rows.append(IlanRows::row(ad));
+            p.rows.append(IlanRow::from(ad));
         p.last = ads.size() < sayfaBoyu;
         return p;
     });
@@ -79,6 +91,7 @@ void IlanPageState::yenidenBasla(const QString& getirYazisi, const QString& bosY
     m_sayfaNo = 1;
     m_satirlar = 0;
     m_istekIzni = true;
+    m_hata = false;
     m_getirYazisi = getirYazisi;
     m_bosYazisi = bosYazisi;
     // Dropping the rows also drops the answer of any page still on its way for the old list.
@@ -118,30 +131,51 @@ void IlanPageState::satirKuruldu(int row)
 
 void IlanPageState::fetchPhotos()
 {
-    if (!m_istekIzni || m_ilanlar->property("loading").toBool())
+    if (!m_istekIzni || m_ilanlar->loading())
         return;
     m_ilanlar->fetchMore({});
 }
 
 void IlanPageState::_userDetay(const QString& id)
 {
-    IlanlarService(m_services.api).fetchItemUserList(id).then(this, [this](const ItemDetails& owner) {
-        m_itemDetails = owner;
-        const auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
-        m_services.navigator->ask(Screens::ItemDetailsDialogBox,
-            {
-                { QStringLiteral("baslik"), QStringLiteral("Kullanıcı Bilgileri") },
-                { QStringLiteral("bildiri"),
-                    QStringLiteral(
-                        "Kullanıcı iletişim bilgilerini sadece ilan detaylarını sormak için kullanabilirsiniz.") },
-                { QStringLiteral("fname"), text(owner.fname) },
-                { QStringLiteral("lname"), text(owner.lname) },
-                { QStringLiteral("email"), text(owner.email) },
-                { QStringLiteral("tel"), text(owner.Tel) },
-                { QStringLiteral("fcmtoken"), text(owner.fcmtoken) },
-            },
-            this);
-    });
+    if (m_araniyor.contains(id))
+        return;
+    m_araniyor.append(id);
+    Q_EMIT changed();
+    const auto done = [this, id] {
+        m_araniyor.removeOne(id);
+        Q_EMIT changed();
+    };
+    IlanlarService(m_services.api)
+        .fetchItemUserList(id)
+        .then(this,
+            [this, done](const ItemDetails& owner) {
+                done();
+                goster(owner);
+            })
+        .onFailed(this, [this, done] {
+            done();
+            m_services.messageBar->show(veriGetirilemedi());
+        });
+}
+
+void IlanPageState::goster(const ItemDetails& owner)
+{
+    m_itemDetails = owner;
+    const auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
+    m_services.navigator->ask(Screens::ItemDetailsDialogBox,
+        {
+            { QStringLiteral("baslik"), QStringLiteral("Kullanıcı Bilgileri") },
+            { QStringLiteral("bildiri"),
+                QStringLiteral(
+                    "Kullanıcı iletişim bilgilerini sadece ilan detaylarını sormak için kullanabilirsiniz.") },
+            { QStringLiteral("fname"), text(owner.fname) },
+            { QStringLiteral("lname"), text(owner.lname) },
+            { QStringLiteral("email"), text(owner.email) },
+            { QStringLiteral("tel"), text(owner.Tel) },
+            { QStringLiteral("fcmtoken"), text(owner.fcmtoken) },
+        },
+        this);
 }
 
 void IlanPageState::ekle() { m_services.navigator->push(Screens::IlanGonderPage); }

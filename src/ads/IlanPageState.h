@@ -2,6 +2,7 @@
 
 #include "ads/Ilanlar.h"
 #include "ads/ItemDetails.h"
+#include "ads/ilan_rows.h"
 #include "app/Services.h"
 
 #include "components/PagedListModel.h"
@@ -15,7 +16,7 @@
 class IlanPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PagedListModel* ilanlar READ ilanlar CONSTANT)
+    Q_PROPERTY(PagedListModelBase* ilanlar READ ilanlar CONSTANT)
     Q_PROPERTY(IlIlceSecimi* secim READ secim CONSTANT)
     Q_PROPERTY(int sayfaNo READ sayfaNo NOTIFY changed)
     Q_PROPERTY(bool sonSayfaTam READ sonSayfaTam NOTIFY changed)
@@ -27,15 +28,24 @@ class IlanPageState : public QObject {
     Q_PROPERTY(int kategoriIndex READ kategoriIndex NOTIFY changed)
     Q_PROPERTY(QStringList kategoriler READ kategoriler CONSTANT)
     Q_PROPERTY(Govde govde READ govde NOTIFY changed)
+    Q_PROPERTY(SonSatir sonSatir READ sonSatir NOTIFY changed)
+    Q_PROPERTY(QString hataYazisi READ hataYazisi NOTIFY changed)
+    Q_PROPERTY(QStringList araniyor READ araniyor NOTIFY changed)
 public:
     // What getBody shows, decided in this order.
     enum Govde {
         BosKart, // no ads yet: the red card with bosYazisi
-        Ilerleme, // the first request or a retry is outstanding
-        YenidenDene, // the last request failed: the retry text
-        Liste,
+        HataKarti, // no ads and the last request failed: the failure card with "Yeniden Dene"
+        Liste, // the ads received so far stay on screen, whatever happens to the next page
     };
     Q_ENUM(Govde)
+    // The row after the last ad.
+    enum SonSatir {
+        Yok,
+        Ilerleme, // a page may follow, or a retry is on its way
+        YenidenDene, // the last page failed: "Veriler Yükleniyor" asks for it again
+    };
+    Q_ENUM(SonSatir)
 
     static constexpr int sayfaBoyu = 10;
     static constexpr int onGorus = 5;
@@ -47,7 +57,7 @@ public:
     IlanPageState(const Services& services, QObject* parent);
     ~IlanPageState() override;
 
-    PagedListModel* ilanlar() const { return m_ilanlar; }
+    PagedListModel<IlanRow>* ilanlar() const { return m_ilanlar; }
     IlIlceSecimi* secim() const { return m_secim; }
     int sayfaNo() const { return m_sayfaNo; }
     bool sonSayfaTam() const { return m_sonSayfaTam; }
@@ -59,6 +69,9 @@ public:
     int kategoriIndex() const { return m_kategoriIndex; }
     static QStringList kategoriler();
     Govde govde() const;
+    SonSatir sonSatir() const;
+    QString hataYazisi() const { return m_hataYazisi; }
+    QStringList araniyor() const { return m_araniyor; } // ads whose owner is being looked up
     const IlanlarPost& sorgu() const { return m_sorgu; }
     const ItemDetails& itemDetails() const { return m_itemDetails; }
     // The province that the next restart of the list sends; empty for all provinces.
@@ -71,7 +84,8 @@ public:
     Q_INVOKABLE void yenidenDene();
     // A row of the list was built: the row five before the end asks for the next page.
     Q_INVOKABLE void satirKuruldu(int row);
-    // Looks the ad's owner up and shows the contact dialog; a failed lookup shows nothing.
+    // Looks the ad's owner up and shows the contact dialog; a failed lookup says so in a message
+    // bar. A second press for the same ad while its lookup runs is ignored.
     Q_INVOKABLE void _userDetay(const QString& id);
     Q_INVOKABLE void ekle();
     Q_INVOKABLE void back();
@@ -81,14 +95,19 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A page could not be fetched (the view brings its header back).
+    void sayfaGetirilemedi();
 
 private:
     // Empties the list and asks for page 1 with the query as it now stands.
     void yenidenBasla(const QString& getirYazisi, const QString& bosYazisi);
-    QFuture<PagedListModel::Page> sayfaGetir(int page);
+    QFuture<PagedListModel<IlanRow>::Page> sayfaGetir(int page);
+    // Opens the contact dialog with the owner a lookup returned.
+    void goster(const ItemDetails& owner);
+    static QString veriGetirilemedi();
 
     Services m_services;
-    PagedListModel* m_ilanlar;
+    PagedListModel<IlanRow>* m_ilanlar;
     IlIlceSecimi* m_secim;
     IlanlarPost m_sorgu;
     ItemDetails m_itemDetails;
@@ -100,5 +119,7 @@ private:
     QString m_getirYazisi = QStringLiteral("Getir");
     QString m_bosYazisi = QStringLiteral("İlanlar Yükleniyor...");
     int m_kategoriIndex = 0;
+    QString m_hataYazisi;
+    QStringList m_araniyor;
     int m_satirlar = 0; // rows the list held before the page on its way
 };

@@ -5,10 +5,16 @@ import QtQuick.Layouts
 import Kalvena
 
 // One of the user's own ads on a black panel: the approval badge, "Sil", and the ad's texts
-// under its category picture.
+// under its category picture. The row's fields arrive as required properties through the roles.
 Rectangle {
     id: card
-    property var ilan: ({})
+    required property int index
+    required property string ilanId
+    required property string image
+    required property string baslik
+    required property string mesaj
+    required property string tarih
+    required property bool onayli
     property bool silinebilir: true
     signal silRequested()
 
@@ -29,9 +35,9 @@ Rectangle {
             spacing: 24
             CircleButton {
                 objectName: "approvalBadge"
-                iconName: card.ilan.onayli ? "add" : "close"
-                text: card.ilan.onayli ? "Onaylı" : "Onaysız"
-                color: card.ilan.onayli ? "#43A047" : "#E53935"
+                iconName: card.onayli ? "add" : "close"
+                text: card.onayli ? "Onaylı" : "Onaysız"
+                color: card.onayli ? "#43A047" : "#E53935"
             }
             CircleButton {
                 objectName: "deleteButton"
@@ -66,7 +72,7 @@ Rectangle {
                     Label {
                         objectName: "ownTitle"
                         Layout.fillWidth: true
-                        text: card.ilan.baslik || ""
+                        text: card.baslik
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
@@ -74,14 +80,14 @@ Rectangle {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: card.ilan.mesaj || ""
+                        text: card.mesaj
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 15
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight
-                        text: card.ilan.tarih || ""
+                        text: card.tarih
                         textFormat: Text.PlainText
                         font.bold: true
                         font.pixelSize: 13
@@ -93,10 +99,13 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 64; height: 64; radius: 32
                 color: "black"
-                CircleImage {
+                // The category pictures sit inside their circle already: no mask needed.
+                Image {
                     anchors.centerIn: parent
-                    radius: 30
-                    source: card.ilan.image || ""
+                    width: 60; height: 60
+                    sourceSize: Qt.size(120, 120)
+                    fillMode: Image.PreserveAspectFit
+                    source: card.image
                 }
             }
         }

@@ -10,7 +10,8 @@
 namespace {
 
 // A write needs a signed-in user; without one it fails here instead of sending an empty identity.
-bool signedIn() { return Utils::_parent.userId && Utils::_parent.token; }
+// A user record that lacks a member (a token, say) still is one: the member goes out as null.
+bool signedIn() { return Utils::_parent != Parent {}; }
 
 QFuture<boost::json::value> notSignedIn()
 {

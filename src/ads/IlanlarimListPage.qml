@@ -27,7 +27,7 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 16
-        visible: !mine.yukleniyor && (mine.hata.length > 0 || (mine.yuklendi && mine.ilanlar.length === 0))
+        visible: !mine.yukleniyor && (mine.hata.length > 0 || (mine.yuklendi && mine.ilanlar.count === 0))
         Material.elevation: 4
         Material.background: "white"
         implicitHeight: Math.max(100, cardColumn.implicitHeight + 24)
@@ -61,7 +61,7 @@ Page {
         id: list
         objectName: "ownAdsList"
         anchors.fill: parent
-        visible: !mine.yukleniyor && mine.ilanlar.length > 0
+        visible: !mine.yukleniyor && mine.ilanlar.count > 0
         model: mine.ilanlar
         spacing: 12
         topMargin: 12
@@ -72,9 +72,8 @@ Page {
             objectName: "ownAd" + index
             x: 12
             width: list.width - 24
-            ilan: modelData
             silinebilir: mine.siliniyor.length === 0
-            onSilRequested: mine.sil(modelData.id)
+            onSilRequested: mine.sil(ilanId)
         }
     }
 

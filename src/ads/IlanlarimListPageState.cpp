@@ -12,6 +12,7 @@ IlanlarimListPageState::IlanlarimListPageState(const Services& services, QObject
     : QObject(parent)
     , m_services(services.ownedBy(this))
     , m_user(Utils::_parent)
+    , m_ilanlar(new RowModel<IlanRow>(IlanRow::roles(), this))
 {
 }
 
@@ -27,9 +28,11 @@ void IlanlarimListPageState::yukle()
             [this, generation](const QList<IlanlarResponse>& ads) {
                 if (generation != m_generation)
                     return;
-                m_ilanlar.clear();
+                QList<IlanRow> rows;
+                rows.reserve(ads.size());
                 for (const IlanlarResponse& ad : ads)
-                    m_ilanlar.append(IlanRows::row(ad));
+                    rows.append(IlanRow::from(ad));
+                m_ilanlar->reset(std::move(rows));
                 m_yukleniyor = false;
                 m_yuklendi = true;
                 Q_EMIT changed();

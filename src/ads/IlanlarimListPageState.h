@@ -1,18 +1,18 @@
 #pragma once
 
+#include "ads/ilan_rows.h"
 #include "app/Services.h"
 #include "session/Parent.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 // The user's own ads, fetched anew every time the page is built, with their approval state and
 // deletion. The user is taken once, when the page is made.
 class IlanlarimListPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList ilanlar READ ilanlar NOTIFY changed)
+    Q_PROPERTY(RowModelBase* ilanlar READ ilanlar CONSTANT)
     Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     Q_PROPERTY(bool yuklendi READ yuklendi NOTIFY changed)
     Q_PROPERTY(QString hata READ hata NOTIFY changed)
@@ -24,7 +24,7 @@ public:
     }
     IlanlarimListPageState(const Services& services, QObject* parent);
 
-    QVariantList ilanlar() const { return m_ilanlar; }
+    RowModel<IlanRow>* ilanlar() const { return m_ilanlar; }
     bool yukleniyor() const { return m_yukleniyor; }
     bool yuklendi() const { return m_yuklendi; } // an answer arrived (possibly with no ads)
     QString hata() const { return m_hata; } // the last fetch's failure, empty otherwise
@@ -43,7 +43,7 @@ Q_SIGNALS:
 private:
     Services m_services;
     Parent m_user;
-    QVariantList m_ilanlar;
+    RowModel<IlanRow>* m_ilanlar;
     bool m_yukleniyor = false;
     bool m_yuklendi = false;
     QString m_hata;

@@ -2,6 +2,7 @@
 
 #include "ads/IlanlarService.h"
 #include "ads/contact_links.h"
+#include "app/MessageBar.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -43,18 +44,20 @@ void ItemDetailsDialogBoxState::bildir()
 
 void ItemDetailsDialogBoxState::kopyala(const QString& text)
 {
-    if (auto* clipboard = QGuiApplication::clipboard())
+    if (auto* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(text);
+        m_services.messageBar->show(QStringLiteral("Kopyalandı"));
+    }
 }
 
-bool ItemDetailsDialogBoxState::epostaAc(const QString& email)
-{
-    const QUrl url = ContactLinks::mailto(email);
-    return url.isValid() && QDesktopServices::openUrl(url);
-}
+bool ItemDetailsDialogBoxState::epostaAc(const QString& email) { return ac(ContactLinks::mailto(email)); }
 
-bool ItemDetailsDialogBoxState::telefonAc(const QString& phone)
+bool ItemDetailsDialogBoxState::telefonAc(const QString& phone) { return ac(ContactLinks::tel(phone)); }
+
+bool ItemDetailsDialogBoxState::ac(const QUrl& url)
 {
-    const QUrl url = ContactLinks::tel(phone);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    const bool opened = url.isValid() && QDesktopServices::openUrl(url);
+    if (!opened)
+        m_services.messageBar->show(QStringLiteral("Bağlantı açılamadı"));
+    return opened;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QUrl>
 
 // The owner-contact dialog's state: the notify button's caption and whether the back end took the
 // notification. Every dialog starts not sent.
@@ -30,15 +31,18 @@ public:
     // or after the back end took one.
     Q_INVOKABLE void bildir();
 
-    // Contact actions: copy to the clipboard, or open the mail program / dialler.
-    Q_INVOKABLE static void kopyala(const QString& text);
-    Q_INVOKABLE static bool epostaAc(const QString& email);
-    Q_INVOKABLE static bool telefonAc(const QString& phone);
+    // Contact actions: copy to the clipboard ("Kopyalandı"), or open the mail program / dialler
+    // ("Bağlantı açılamadı" when the desktop has nothing to open it with).
+    Q_INVOKABLE void kopyala(const QString& text);
+    Q_INVOKABLE bool epostaAc(const QString& email);
+    Q_INVOKABLE bool telefonAc(const QString& phone);
 
 Q_SIGNALS:
     void changed();
 
 private:
+    bool ac(const QUrl& url);
+
     Services m_services;
     QString m_fcmtoken;
     QString m_durumYazisi = QStringLiteral("İlgilendiğini İlet");

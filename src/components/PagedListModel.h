@@ -1,75 +1,150 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QFuture>
-#include <QQmlEngine>
-#include <QVariantList>
+#include "components/RowModel.h"
 
+#include <QFuture>
+#include <QString>
+
+#include <exception>
 #include <functional>
 
 // A list that arrives page by page. The owner (a state class) says how to fetch one page; views
 // ask for the next page when they reach the end (canFetchMore/fetchMore). One page is in flight at
 // a time; a failed page stops the paging until retry(), and reload() starts over, ignoring
-// answers that were still on their way.
-class PagedListModel : public QAbstractListModel {
+// answers that were still on their way. The rows live in the typed PagedListModel<Row> below.
+class PagedListModelBase : public RowModelBase {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("owned by a screen's state class")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    QML_ANONYMOUS
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool exhausted READ exhausted NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
 public:
-    struct Page {
-        QVariantList rows;
-        bool last = false; // no page after this one
-    };
-    using Fetch = std::function<QFuture<Page>(int page)>;
+    using RowModelBase::RowModelBase;
 
-    enum Role { RowRole = Qt::UserRole + 1 };
-
-    explicit PagedListModel(QObject* parent = nullptr);
-
-    // Sets how pages are fetched; nothing is fetched until reload() or fetchMore().
-    void setFetch(Fetch fetch, int firstPage = 1);
-
-    int count() const { return int(m_rows.size()); }
     bool loading() const { return m_loading; }
     bool failed() const { return m_failed; }
     bool exhausted() const { return m_exhausted; }
     QString errorText() const { return m_errorText; }
-    const QVariantList& rows() const { return m_rows; }
     int nextPage() const { return m_nextPage; }
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void retry();
-    Q_INVOKABLE QVariant at(int row) const { return m_rows.value(row); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
     bool canFetchMore(const QModelIndex& parent = {}) const override;
     void fetchMore(const QModelIndex& parent = {}) override;
 
 Q_SIGNALS:
-    void countChanged();
     void stateChanged();
     void pageLoaded(int page);
     void pageFailed(int page, const QString& message);
 
+protected:
+    // The typed side: whether it knows how to fetch, asking for one page, dropping every row.
+    virtual bool hasFetch() const = 0;
+    virtual void startFetch(int page, quint64 generation) = 0;
+    virtual void clearRows() = 0;
+
+    void setFirstPage(int page);
+    bool current(quint64 generation) const { return generation == m_generation; }
+    // Called once the page's rows were added.
+    void pageDone(int page, bool last);
+    void failPage(int page, quint64 generation, const QString& message);
+
 private:
     void fetchPage(int page);
-    void failPage(int page, quint64 generation, const QString& message);
     void setState(bool loading, bool failed, bool exhausted, const QString& errorText);
 
-    Fetch m_fetch;
     int m_firstPage = 1;
     int m_nextPage = 1;
-    QVariantList m_rows;
     bool m_loading = false;
     bool m_failed = false;
     bool m_exhausted = false;
     QString m_errorText;
     quint64 m_generation = 0; // answers of an older generation are dropped
+};
+
+// Pages of one C++ row type; each role reads one field of a row when a delegate asks for it.
+template <typename Row> class PagedListModel final : public PagedListModelBase {
+public:
+    using Role = typename RowModel<Row>::Role;
+    struct Page {
+        QList<Row> rows;
+        bool last = false; // no page after this one
+    };
+    using Fetch = std::function<QFuture<Page>(int page)>;
+
+    explicit PagedListModel(QList<Role> roles, QObject* parent = nullptr)
+        : PagedListModelBase(parent)
+        , m_roles(std::move(roles))
+    {
+    }
+
+    // Sets how pages are fetched; nothing is fetched until reload() or fetchMore().
+    void setFetch(Fetch fetch, int firstPage = 1)
+    {
+        m_fetch = std::move(fetch);
+        setFirstPage(firstPage);
+    }
+
+    const QList<Row>& rows() const { return m_rows; }
+    const Row& at(int row) const { return m_rows.at(row); }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int r = role - FirstRole;
+        if (!index.isValid() || index.row() >= m_rows.size() || r < 0 || r >= m_roles.size())
+            return {};
+        return m_roles.at(r).read(m_rows.at(index.row()));
+    }
+
+    QHash<int, QByteArray> roleNames() const override
+    {
+        QHash<int, QByteArray> names;
+        for (int i = 0; i < m_roles.size(); ++i)
+            names.insert(FirstRole + i, m_roles.at(i).name);
+        return names;
+    }
+
+protected:
+    bool hasFetch() const override { return bool(m_fetch); }
+
+    void clearRows() override
+    {
+        if (m_rows.isEmpty())
+            return;
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+        Q_EMIT countChanged();
+    }
+
+    void startFetch(int page, quint64 generation) override
+    {
+        m_fetch(page)
+            .then(this,
+                [this, page, generation](const Page& result) {
+                    if (!current(generation))
+                        return;
+                    if (!result.rows.isEmpty()) {
+                        beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + result.rows.size() - 1));
+                        m_rows += result.rows;
+                        endInsertRows();
+                        Q_EMIT countChanged();
+                    }
+                    pageDone(page, result.last);
+                })
+            .onFailed(this,
+                [this, page, generation](
+                    const std::exception& error) { failPage(page, generation, QString::fromUtf8(error.what())); })
+            .onFailed(this, [this, page, generation] { failPage(page, generation, QStringLiteral("unknown error")); });
+    }
+
+private:
+    static constexpr int FirstRole = Qt::UserRole + 1;
+    QList<Role> m_roles;
+    QList<Row> m_rows;
+    Fetch m_fetch;
 };

@@ -1,9 +1,11 @@
 #include "ads/IlanPageState.h"
 #include "app/App.h"
+#include "app/MessageBar.h"
 #include "app/ModalRequest.h"
 #include "app/Navigator.h"
 #include "support/fake_backend.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -15,6 +17,8 @@ class TestAdsBoard : public QObject {
     FakeBackend backend;
     std::unique_ptr<App> app;
     QList<QVariantMap> dialogs; // properties of the dialogs asked for
+    QStringList messages;
+    const QString veriGetirilemedi = QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz.");
 
     // A page of n ads whose ids name the category asked for and the page: "3-2-7".
     static QByteArray pageOf(int n, const QByteArray& request)
@@ -41,7 +45,7 @@ class TestAdsBoard : public QObject {
     {
         return QTest::qWaitFor([&] { return !s.ilanlar()->loading(); }, 10000);
     }
-    QString rowId(IlanPageState& s, int row) { return s.ilanlar()->at(row).toMap().value("id").toString(); }
+    QString rowId(IlanPageState& s, int row) { return s.ilanlar()->at(row).id; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -53,11 +57,13 @@ private Q_SLOTS:
             dialogs << p;
             r->dismiss();
         });
+        connect(app->messageBar(), &MessageBar::shown, this, [this](const QString& t) { messages << t; });
     }
     void init()
     {
         backend.requests.clear();
         dialogs.clear();
+        messages.clear();
     }
 
     void firstPage_data()
@@ -137,45 +143,73 @@ private Q_SLOTS:
     {
         pages({ 10 });
         IlanPageState board(app->services(), nullptr);
+        QSignalSpy failed(&board, &IlanPageState::sayfaGetirilemedi);
         board.ac();
         QVERIFY(settled(board));
         backend.answer(500, "[]");
         board.satirKuruldu(5);
         QVERIFY(QTest::qWaitFor([&] { return board.hata(); }, 10000));
-        QCOMPARE(board.govde(), IlanPageState::YenidenDene);
+        // The ads stay, the retry row follows them, and one message bar says why.
+        QCOMPARE(board.govde(), IlanPageState::Liste);
+        QCOMPARE(board.sonSatir(), IlanPageState::YenidenDene);
         QCOMPARE(board.sayfaNo(), 2);
         QCOMPARE(board.ilanlar()->count(), 10);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(messages, QStringList { veriGetirilemedi });
         board.satirKuruldu(5); // a failed page waits for the retry
         QVERIFY(!board.ilanlar()->loading());
 
         pages({ 10, 4 });
         board.yenidenDene();
         QVERIFY(board.yukleniyor() && !board.hata());
-        QCOMPARE(board.govde(), IlanPageState::Ilerleme);
+        QCOMPARE(board.govde(), IlanPageState::Liste);
+        QCOMPARE(board.sonSatir(), IlanPageState::Ilerleme);
         QVERIFY(settled(board));
         QVERIFY(backend.requests[2].body.startsWith(R"({"page_number":"2")"));
         QCOMPARE(board.ilanlar()->count(), 14);
         QCOMPARE(rowId(board, 0), QStringLiteral("--1-0"));
-        QCOMPARE(board.govde(), IlanPageState::Liste);
+        QCOMPARE(board.sonSatir(), IlanPageState::Yok);
         QVERIFY(!board.istekIzni());
+        QCOMPARE(messages.size(), 1);
     }
 
-    void failedFirstPageKeepsCaptions()
+    void failedFirstPageShowsTheFailureCard()
     {
         backend.answer(404, "[]");
         IlanPageState board(app->services(), nullptr);
         board.ac();
         QVERIFY(QTest::qWaitFor([&] { return board.hata(); }, 10000));
-        QCOMPARE(board.govde(), IlanPageState::BosKart);
+        QCOMPARE(board.govde(), IlanPageState::HataKarti);
+        QCOMPARE(board.hataYazisi(), QStringLiteral("İlanlar getirilemedi: Not found"));
         QCOMPARE(board.getirYazisi(), QStringLiteral("Getir"));
+        QCOMPARE(messages, QStringList { veriGetirilemedi });
+
+        // "Yeniden Dene" asks for page 1 again; the card waits with its text meanwhile.
+        pages({ 3 });
+        backend.hold();
+        board.yenidenDene();
+        QCOMPARE(board.govde(), IlanPageState::BosKart);
         QCOMPARE(board.bosYazisi(), QStringLiteral("İlanlar Yükleniyor..."));
+        QVERIFY(QTest::qWaitFor([&] { return backend.requests.size() == 2; }, 10000));
+        backend.release();
+        QVERIFY(settled(board));
+        QVERIFY(backend.requests[1].body.startsWith(R"({"page_number":"1")"));
+        QCOMPARE(board.ilanlar()->count(), 3);
+
+        // A restart that fails: the fetch button stops claiming to wait; a restart clears the failure.
+        backend.answer(500, "[]");
         board.kategoriSec(1);
-        QVERIFY(QTest::qWaitFor([&] { return backend.requests.size() == 2 && !board.ilanlar()->loading(); }, 10000));
         QCOMPARE(board.getirYazisi(), QStringLiteral("Veri Bekleniyor..."));
         QCOMPARE(board.bosYazisi(), QStringLiteral("Veri Yükleniyor..."));
+        QVERIFY(QTest::qWaitFor([&] { return board.hata(); }, 10000));
+        QCOMPARE(board.govde(), IlanPageState::HataKarti);
+        QCOMPARE(board.getirYazisi(), QStringLiteral("Getir"));
         board.getir();
+        QVERIFY(!board.hata());
+        QCOMPARE(board.govde(), IlanPageState::BosKart);
         QCOMPARE(board.bosYazisi(), QStringLiteral("Veri Yükleniyor"));
-        QVERIFY(QTest::qWaitFor([&] { return backend.requests.size() == 3 && !board.ilanlar()->loading(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return board.hata(); }, 10000));
+        QCOMPARE(messages.size(), 3);
     }
 
     void restartsDropTheOldList()
@@ -228,11 +262,18 @@ private Q_SLOTS:
                 {} };
         });
         IlanPageState board(app->services(), nullptr);
+        // While a lookup runs its ad says so and a second press sends nothing; a failure says why.
         board._userDetay("404");
-        QVERIFY(QTest::qWaitFor([&] { return backend.requests.size() == 1; }, 10000));
+        QCOMPARE(board.araniyor(), QStringList { "404" });
+        board._userDetay("404");
+        QVERIFY(QTest::qWaitFor([&] { return board.araniyor().isEmpty(); }, 10000));
+        QCOMPARE(backend.requests.size(), 1);
+        QCOMPARE(messages, QStringList { veriGetirilemedi });
+        QVERIFY(dialogs.isEmpty());
         board._userDetay("1");
         QVERIFY(QTest::qWaitFor([&] { return !dialogs.isEmpty(); }, 10000));
-        QCOMPARE(dialogs.size(), 1); // a failed lookup shows nothing
+        QVERIFY(board.araniyor().isEmpty());
+        QCOMPARE(messages.size(), 1);
         dialogs.clear();
 
         // Overlapping lookups: each dialog shows its own owner.

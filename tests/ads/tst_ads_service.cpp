@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 // The six ad endpoints on the wire, and the decoding of what comes back.
 class TestAdsService : public QObject {
     Q_OBJECT
@@ -166,6 +169,33 @@ private Q_SLOTS:
         QCOMPARE(failure(service().ilanSil(QString("1"))), QStringLiteral("Oturum açılmamış"));
         QCOMPARE(failure(service().bildirimGonder({})), QStringLiteral("Oturum açılmamış"));
         QVERIFY(backend.requests.isEmpty());
+    }
+
+    // Only a missing user stops a write; a user record without a token sends "token" as null.
+    void identityWithoutAToken()
+    {
+        Parent user = demoUser();
+        user.token.reset();
+        Utils::_parent = user;
+        IlanlarResponse ad;
+        ad.KategoriID = "1";
+        bildirim note;
+        note.to = "owner-push-token";
+        // clang-format off
+        const QList<std::pair<std::function<QFuture<boost::json::value>()>, QByteArray>> writes {
+            { [&] { return service().ilanGonder(ad); },
+              R"({"UserId":"7","token":null,"KategoriID":"1","il":null,"ilce":null,"mahalle":null,"bas":null,"bit":null,"ucret":null,"basSaat":null,"bitSaat":null,"baslik":null,"mesaj":null})" },
+            { [&] { return service().ilanSil(QString("55")); }, R"({"user_id":"7","token":null,"id":"55"})" },
+            { [&] { return service().bildirimGonder(note); },
+              R"({"user_id":"7","token":null,"mails":"mehmet@example.com.tr","tel":"5324443322","to":"owner-push-token"})" },
+        };
+        // clang-format on
+        for (const auto& [call, body] : writes) {
+            backend.requests.clear();
+            QCOMPARE(failure(call()), QString());
+            QCOMPARE(backend.requests.size(), 1);
+            QCOMPARE(backend.requests[0].body, body);
+        }
     }
 
     void decodingPages_data()

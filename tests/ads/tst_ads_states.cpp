@@ -12,7 +12,13 @@
 #include "session/Utils.h"
 #include "support/fake_backend.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The ad cards' texts, the contact dialog, posting and the user's own ads, driven through their
@@ -82,14 +88,14 @@ private Q_SLOTS:
         ad.basSaat = "7:5";
         ad.bitSaat = "16:30";
         ad.ucret = "null"; // the text "null" counts as absent
-        QVariantMap r = IlanRows::row(ad);
-        QCOMPARE(r["aracBilgileri"].toString(), QStringLiteral("Ford  Transit \n16+1 Klimalı"));
-        QCOMPARE(r["yer"].toString(), QStringLiteral("IZMIR BORNOVA Kazımdirik"));
-        QCOMPARE(r["tarihSaat"].toString(), QStringLiteral("2026-9-7 2027-6-18 - 7:5-16:30"));
-        QCOMPARE(r["ucret"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["olusturma"].toString(), QStringLiteral("2026-12-01 10:00:00"));
-        QCOMPARE(r["altBaslik"].toString(), QStringLiteral("Acıklama: Veri Yok"));
-        QCOMPARE(r["image"].toString(), QStringLiteral("qrc:/assets/3.png"));
+        IlanRow r = IlanRow::from(ad);
+        QCOMPARE(r.aracBilgileri, QStringLiteral("Ford  Transit \n16+1 Klimalı"));
+        QCOMPARE(r.yer, QStringLiteral("IZMIR BORNOVA Kazımdirik"));
+        QCOMPARE(r.tarihSaat, QStringLiteral("2026-9-7 2027-6-18 - 7:5-16:30"));
+        QCOMPARE(r.ucret, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.olusturma, QStringLiteral("2026-12-01 10:00:00"));
+        QCOMPARE(r.altBaslik, QStringLiteral("Acıklama: Veri Yok"));
+        QCOMPARE(r.image, QStringLiteral("qrc:/assets/3.png"));
 
         // The tested member decides: without make, place or creation date the row says "Veri Yok"
         // even though other members of the row are there.
@@ -97,11 +103,11 @@ private Q_SLOTS:
         ad.Iladib = "null";
         ad.tarih.reset();
         ad.mesaj = "Klimalı araç";
-        r = IlanRows::row(ad);
-        QCOMPARE(r["aracBilgileri"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["yer"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["tarihSaat"].toString(), QStringLiteral("Veri Yok"));
-        QCOMPARE(r["altBaslik"].toString(), QStringLiteral("Acıklama: Klimalı araç"));
+        r = IlanRow::from(ad);
+        QCOMPARE(r.aracBilgileri, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.yer, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.tarihSaat, QStringLiteral("Veri Yok"));
+        QCOMPARE(r.altBaslik, QStringLiteral("Acıklama: Klimalı araç"));
     }
 
     void approvalBadge_data()
@@ -122,7 +128,7 @@ private Q_SLOTS:
         IlanlarResponse ad;
         if (aktifmi.isValid())
             ad.aktifmi = aktifmi.toString();
-        QCOMPARE(IlanRows::row(ad)["onayli"].toBool(), onayli);
+        QCOMPARE(IlanRow::from(ad).onayli, onayli);
     }
 
     void contactLinks()
@@ -134,6 +140,47 @@ private Q_SLOTS:
         QCOMPARE(ContactLinks::tel("0532 444 33 22").toString(), QStringLiteral("tel:05324443322"));
         QCOMPARE(ContactLinks::tel("+90 (532) 444").toString(), QStringLiteral("tel:+90532444"));
         QVERIFY(!ContactLinks::tel("yok").isValid());
+    }
+
+    void contactActionsSayWhatHappened()
+    {
+        ItemDetailsDialogBoxState dialog(services(), nullptr);
+        dialog.kopyala("5321112233");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5321112233"));
+        QCOMPARE(messages, QStringList { "Kopyalandı" });
+
+        // The desktop's opener is looked up on PATH at each call until one is found: first none.
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect .*tel:05321112233"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect .*mailto:hasan@example.com"));
+        QVERIFY(!dialog.telefonAc("0532 111 22 33"));
+        QVERIFY(!dialog.epostaAc("hasan@example.com"));
+        QVERIFY(!dialog.telefonAc("yok")); // no number in it: nothing to open either
+        QCOMPARE(
+            messages, (QStringList { "Kopyalandı", "Bağlantı açılamadı", "Bağlantı açılamadı", "Bağlantı açılamadı" }));
+
+        // An xdg-open that notes what it was given: the links reach it and nothing is said.
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+        messages.clear();
+        QVERIFY(dialog.telefonAc("+90 532 111 22 33"));
+        QVERIFY(dialog.epostaAc("hasan@example.com"));
+        const auto opened = [&] {
+            QFile log(bin.filePath("xdg-open.log"));
+            return log.open(QIODevice::ReadOnly) ? log.readAll().split('\n') : QList<QByteArray> {};
+        };
+        QTRY_COMPARE(opened().size(), 3); // two lines and the empty rest
+        QVERIFY(opened().contains("tel:+905321112233"));
+        QVERIFY(opened().contains("mailto:hasan@example.com"));
+        QVERIFY(messages.isEmpty());
     }
 
     void notifyStates_data()
@@ -322,13 +369,20 @@ private Q_SLOTS:
         QVERIFY(page.yukleniyor());
         QVERIFY(idle([&] { return page.yukleniyor(); }));
         QCOMPARE(backend.requests[0].body, QByteArray(R"({"user_id":"7","token":"tok-7"})"));
-        QCOMPARE(page.ilanlar().size(), 2);
-        QCOMPARE(page.ilanlar()[1].toMap()["onayli"].toBool(), false);
+        QCOMPARE(page.ilanlar()->count(), 2);
+        QCOMPARE(page.ilanlar()->at(1).onayli, false);
 
         backend.answer(200, "[]");
         page.yukle();
         QVERIFY(idle([&] { return page.yukleniyor(); }));
-        QVERIFY(page.yuklendi() && page.ilanlar().isEmpty() && page.hata().isEmpty());
+        QVERIFY(page.yuklendi() && page.ilanlar()->count() == 0 && page.hata().isEmpty());
+
+        // A user record without a token still asks, with the token as null.
+        Utils::_parent = Parent { "7", "Mehmet", "Yıldırım", std::nullopt, {}, "demo", {}, {} };
+        IlanlarimListPageState withoutToken(services(), nullptr);
+        withoutToken.yukle();
+        QVERIFY(idle([&] { return withoutToken.yukleniyor(); }));
+        QCOMPARE(backend.requests.last().body, QByteArray(R"({"user_id":"7","token":null})"));
     }
 
     void ownAdsFailureEndsTheIndicator()
@@ -343,7 +397,7 @@ private Q_SLOTS:
         page.yukle(); // "Yeniden Dene"
         QVERIFY(idle([&] { return page.yukleniyor(); }));
         QVERIFY(page.hata().isEmpty());
-        QCOMPARE(page.ilanlar().size(), 1);
+        QCOMPARE(page.ilanlar()->count(), 1);
     }
 
     void ownAdDelete_data()

@@ -52,6 +52,7 @@ class TestAdsViews : public QObject {
     }
 
 private Q_SLOTS:
+    void cleanup() { backend.release(); } // a test that failed while holding leaves nothing held
     void init()
     {
         backend.requests.clear();
@@ -153,6 +154,9 @@ private Q_SLOTS:
                 ad.baslik = i % 2 ? "Okul güzergahım için araç arıyorum" : "16+1 minibüsüme okul servisi arıyorum";
                 if (i % 3)
                     ad.mesaj = "Araç bakımları yapıldı, sigorta ve muayene güncel.";
+                if (i == 1) // longer than any fixed line limit the open card could have
+                    for (int line = 1; line <= 30; ++line)
+                        *ad.mesaj += QStringLiteral("\n%1. durak: Okul önü").arg(line);
                 ad.aMarka = "Ford";
                 ad.aModel = "Transit";
                 ad.aKapasite = "16";
@@ -184,17 +188,102 @@ private Q_SLOTS:
         QCOMPARE(findItem(findItem(ui.window, "ad1"), "detail_aracBilgileri")->property("text").toString(),
             QStringLiteral("Ford  Transit \n16+1 Klimalı"));
         QVERIFY(ViewHelpers::settle(ui.window));
+        // Open, the whole description shows (over 30 lines), closed two lines.
+        QQuickItem* description = findItem(findItem(ui.window, "ad1"), "adSubtitle");
+        QVERIFY(description->property("lineCount").toInt() > 30);
+        QVERIFY(!description->property("truncated").toBool());
+        QVERIFY(findItem(findItem(ui.window, "ad2"), "adSubtitle")->property("lineCount").toInt() <= 2);
         QVERIFY(ui.screenshot("ilanlar-acik"));
 
-        // "İletişim" looks the owner up; here the lookup fails, and nothing opens.
-        click(ui.window, findItem(findItem(ui.window, "ad1"), "contactButton"));
+        // "İletişim" looks the owner up: the button is busy meanwhile; the lookup fails and says so.
+        auto* list = findItem(ui.window, "adList");
+        QQuickItem* contact = findItem(findItem(ui.window, "ad1"), "contactButton");
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        list->setProperty("contentY", contact->mapToItem(content, { 0, 0 }).y() - list->height() / 2);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        backend.hold();
+        click(ui.window, contact);
         QTRY_VERIFY(backend.requests.last().target.endsWith("/ilandetay"));
         QCOMPARE(backend.requests.last().body, QByteArray(R"({"id":"2"})"));
+        QVERIFY(!contact->isEnabled());
+        QVERIFY(findItem(contact, "circleBusy")->isVisible());
+        QVERIFY(ui.screenshot("ilanlar-iletisim-bekliyor"));
+        backend.release();
+        QTRY_VERIFY(contact->isEnabled());
+        QCOMPARE(ui.messages, QStringList { "Veriler getirilemedi. Lütfen tekrar deneyiniz." });
+        QVERIFY(!shown(ui.window, "itemDetailsDialog"));
 
         click(ui.window, findItem(ui.window, "segment2"));
         QTRY_VERIFY(backend.requests.last().body.contains(R"("KategoriID":"3")"));
         QTRY_VERIFY(shown(ui.window, "ad0"));
         QVERIFY(findItem(ui.window, "segment2")->property("selected").toBool());
+    }
+
+    // The next page fails while the header is scrolled away: the ads stay, the header comes back,
+    // the retry row follows the last ad, and the last row clears "Ekle" at the end of the list.
+    void boardAfterAFailedPage()
+    {
+        int secondPage = 500;
+        backend.handle([&](const FakeBackend::Request& r) {
+            const bool first = r.body.contains(R"("page_number":"1")");
+            if (!first && secondPage == 500)
+                backend.hold(); // answered when the test releases it
+            QByteArray ads = "[";
+            for (int i = 0; i < (first ? 10 : 3); ++i)
+                ads += QByteArray(i ? "," : "") + R"({"id":")" + QByteArray::number(first ? i : 100 + i)
+                    + R"(","KategoriID":"2","baslik":"Okul servisi )" + QByteArray::number(first ? i : 100 + i)
+                    + R"(","mesaj":"Sabah 7:00, akşam 16:30."})";
+            return FakeBackend::Answer { first ? 200 : secondPage, "application/json; charset=utf-8", ads + "]", {} };
+        });
+        ViewHarness ui(backend.settings());
+        QVERIFY(ui.show("IlanPage"));
+        QTRY_COMPARE(backend.requests.size(), 2);
+        auto* list = findItem(ui.window, "adList");
+        QQuickItem* header = ui.find("ilanPage")->findChild<QQuickItem*>("backButton")->parentItem();
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QTRY_VERIFY(header->y() < -100); // scrolled away
+        backend.release();
+        QTRY_VERIFY(shown(ui.window, "retryText"));
+        QTRY_COMPARE(header->y(), 0.0);
+        QVERIFY(shown(ui.window, "ad9"));
+        QCOMPARE(ui.messages, QStringList { "Veriler getirilemedi. Lütfen tekrar deneyiniz." });
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QQuickItem* retry = findItem(ui.window, "retryText");
+        QVERIFY(retry->mapToScene({ 0, 0 }).y() > findItem(ui.window, "ad9")->mapToScene({ 0, 0 }).y());
+        QVERIFY(ui.screenshot("ilanlar-sayfa-hatasi"));
+
+        secondPage = 200;
+        click(ui.window, retry);
+        QTRY_COMPARE(list->property("count").toInt(), 13);
+        QTRY_VERIFY(!shown(ui.window, "retryText") && !shown(ui.window, "trailingRow"));
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QTRY_VERIFY(findItem(ui.window, "ad12"));
+        QQuickItem* last = findItem(ui.window, "ad12");
+        QVERIFY(
+            last->mapToScene({ 0, last->height() }).y() <= findItem(ui.window, "boardAdd")->mapToScene({ 0, 0 }).y());
+        QVERIFY(ui.screenshot("ilanlar-son"));
+        QCOMPARE(ui.messages.size(), 1);
+    }
+
+    void boardAfterAFailedFirstPage()
+    {
+        backend.answer(500, "[]");
+        ViewHarness ui(backend.settings());
+        QVERIFY(ui.show("IlanPage"));
+        QTRY_VERIFY(shown(ui.window, "failedRetry"));
+        QVERIFY(!shown(ui.window, "emptyCard"));
+        QCOMPARE(text(ui.window, "failedText"), QStringLiteral("İlanlar getirilemedi: Cannot get Servis"));
+        QCOMPARE(text(ui.window, "fetchButton"), QStringLiteral("Getir"));
+        QCOMPARE(ui.messages, QStringList { "Veriler getirilemedi. Lütfen tekrar deneyiniz." });
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QVERIFY(ui.screenshot("ilanlar-ilk-sayfa-hatasi"));
+        backend.answer(200, R"([{"id":"1","KategoriID":"1","baslik":"Minibüsüme iş arıyorum"}])");
+        click(ui.window, findItem(ui.window, "failedRetry"));
+        QTRY_VERIFY(shown(ui.window, "ad0"));
+        QVERIFY(!shown(ui.window, "failedCard"));
     }
 
     void postFormShowsMessagesOnSend()

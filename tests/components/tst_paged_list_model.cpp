@@ -11,25 +11,26 @@
 class TestPagedListModel : public QObject {
     Q_OBJECT
 
+    using Model = PagedListModel<QString>;
     struct Pager {
-        PagedListModel model;
-        std::map<int, std::shared_ptr<QPromise<PagedListModel::Page>>> pending; // by request order
+        Model model { { { "text", [](const QString& row) { return QVariant(row); } } } };
+        std::map<int, std::shared_ptr<QPromise<Model::Page>>> pending; // by request order
         QList<int> asked;
 
         Pager()
         {
             model.setFetch([this](int page) {
-                auto promise = std::make_shared<QPromise<PagedListModel::Page>>();
+                auto promise = std::make_shared<QPromise<Model::Page>>();
                 promise->start();
                 pending[int(asked.size())] = promise;
                 asked << page;
                 return promise->future();
             });
         }
-        void answer(int request, QVariantList rows, bool last = false)
+        void answer(int request, QStringList rows, bool last = false)
         {
             auto promise = pending.at(request);
-            promise->addResult(PagedListModel::Page { std::move(rows), last });
+            promise->addResult(Model::Page { std::move(rows), last });
             promise->finish();
             QCoreApplication::processEvents();
         }
@@ -61,8 +62,8 @@ private Q_SLOTS:
         p.model.fetchMore();
         QCOMPARE(p.asked, (QList<int> { 1, 2 }));
         p.answer(1, { "c" }, true);
-        QCOMPARE(p.model.rows(), (QVariantList { "a", "b", "c" }));
-        QCOMPARE(p.model.data(p.model.index(2), PagedListModel::RowRole), QVariant("c"));
+        QCOMPARE(p.model.rows(), (QStringList { "a", "b", "c" }));
+        QCOMPARE(p.model.get(2).value("text"), QVariant("c")); // what a delegate reads through its role
         QVERIFY(p.model.exhausted());
         QVERIFY(!p.model.canFetchMore());
     }
@@ -70,7 +71,7 @@ private Q_SLOTS:
     void aFailedPageWaitsForRetry()
     {
         Pager p;
-        QSignalSpy failed(&p.model, &PagedListModel::pageFailed);
+        QSignalSpy failed(&p.model, &PagedListModelBase::pageFailed);
         p.model.reload();
         p.answer(0, { "a" });
         p.model.fetchMore();
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(p.asked, (QList<int> { 1, 2, 2 }));
         QVERIFY(!p.model.failed());
         p.answer(2, { "b" });
-        QCOMPARE(p.model.rows(), (QVariantList { "a", "b" }));
+        QCOMPARE(p.model.rows(), (QStringList { "a", "b" }));
     }
 
     // An empty first page is a list with nothing in it, not a failure.
@@ -115,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(p.model.count(), 0);
         QVERIFY(p.model.loading());
         p.answer(2, { "new" });
-        QCOMPARE(p.model.rows(), QVariantList { "new" });
+        QCOMPARE(p.model.rows(), QStringList { "new" });
         QVERIFY(!p.model.loading());
         QCOMPARE(p.model.nextPage(), 2);
     }
