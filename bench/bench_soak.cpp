@@ -102,12 +102,18 @@ public:
     std::optional<DateRange> range;
 };
 
+std::atomic<int> framesSwapped = 0;
+
 class Soak {
 public:
     explicit Soak(ViewHarness& ui)
         : m_ui(ui)
         , m_picker(ui.app.navigator())
     {
+        // frameSwapped comes from the render thread: counted there into a counter that outlives the
+        // window (a connection made and dropped per frame races with a frame being reported).
+        QObject::connect(m_ui.window, &QQuickWindow::frameSwapped, m_ui.window, [] { ++framesSwapped; },
+            Qt::DirectConnection);
     }
 
     bool round()
@@ -149,14 +155,12 @@ private:
     // Waits for one frame on screen after the change before it.
     bool frame()
     {
-        std::atomic<int> swapped = 0;
-        QObject context;
-        QObject::connect(m_ui.window, &QQuickWindow::frameSwapped, &context, [&] { ++swapped; }, Qt::DirectConnection);
-        for (int tries = 0; tries < 5 && !swapped; ++tries) {
+        const int before = framesSwapped;
+        for (int tries = 0; tries < 5 && framesSwapped == before; ++tries) {
             m_ui.window->update();
-            (void)QTest::qWaitFor([&] { return swapped > 0; }, 2000);
+            (void)QTest::qWaitFor([&] { return framesSwapped != before; }, 2000);
         }
-        return swapped > 0 || fail(QStringLiteral("no frame"));
+        return framesSwapped != before || fail(QStringLiteral("no frame"));
     }
 
     // Scrolls a list (or any Flickable) to its end a screen at a time, a frame each, and back.
