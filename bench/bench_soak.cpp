@@ -362,6 +362,17 @@ int main(int argc, char* argv[])
                 const double growth = rss.back() - rss[baselineRound - 1];
                 table.bound("growth, round " + std::to_string(baselineRound) + " to round " + std::to_string(last),
                     growth, 0, "MB", growthTargetMb);
+                // One reading swings by several MB with the engine's garbage collections: the median
+                // of twenty rounds around the baseline against that of the last twenty, for information.
+                constexpr int window = 20;
+                if (last >= baselineRound + window / 2 + window) {
+                    const auto at = rss.begin() + (baselineRound - window / 2);
+                    const double before = BenchReport::median(std::vector<double>(at, at + window));
+                    const double after = BenchReport::median(std::vector<double>(rss.end() - window, rss.end()));
+                    table.ratio("growth, medians of rounds " + std::to_string(baselineRound - window / 2 + 1) + "-"
+                            + std::to_string(baselineRound + window / 2) + " and the last " + std::to_string(window),
+                        after - before, 0, "MB");
+                }
                 table.print("round 1 " + std::to_string(rss.front()).substr(0, 6) + " MB, round "
                     + std::to_string(baselineRound) + " " + std::to_string(rss[baselineRound - 1]).substr(0, 6)
                     + " MB, round " + std::to_string(last) + " " + std::to_string(rss.back()).substr(0, 6) + " MB");
