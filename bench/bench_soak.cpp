@@ -369,8 +369,8 @@ int main(int argc, char* argv[])
                     const auto at = rss.begin() + (baselineRound - window / 2);
                     const double before = BenchReport::median(std::vector<double>(at, at + window));
                     const double after = BenchReport::median(std::vector<double>(rss.end() - window, rss.end()));
-                    table.ratio("growth, medians of rounds " + std::to_string(baselineRound - window / 2 + 1) + "-"
-                            + std::to_string(baselineRound + window / 2) + " and the last " + std::to_string(window),
+                    table.ratio("median growth, rounds " + std::to_string(baselineRound - window / 2 + 1) + "-"
+                            + std::to_string(baselineRound + window / 2) + " to last " + std::to_string(window),
                         after - before, 0, "MB");
                 }
                 table.print("round 1 " + std::to_string(rss.front()).substr(0, 6) + " MB, round "
