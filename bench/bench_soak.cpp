@@ -34,10 +34,13 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+
+#include <sys/prctl.h>
 
 Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
 
@@ -299,6 +302,8 @@ int main(int argc, char* argv[])
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
 
     QProcess server;
+    // The back end goes with this process, also when a round crashes it.
+    server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     const QUrl base = startDevServer(server, QStringLiteral(KALVENA_DEVSERVER));
     if (base.isEmpty()) {
         std::fprintf(stderr, "the local back end did not start\n");
