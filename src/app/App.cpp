@@ -2,9 +2,9 @@
 
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
+#include "network/BlogClient.h"
 #include "network/ImageNetworkFactory.h"
 #include "network/MobileApi.h"
-#include "news/WpApi.h"
 #include "session/push_token.h"
 #include "session/storage.h"
 
@@ -33,7 +33,7 @@ App::App(Settings settings, const QString& keyStoreService, QObject* parent)
     , m_network(new QNetworkAccessManager(this))
     , m_tls(tlsFor(m_settings))
     , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, this))
-    , m_wpApi(new WpApi(m_network, m_settings.webHost, m_tls, this))
+    , m_blogClient(new BlogClient(m_network, m_settings.webHost, m_tls, this))
     , m_imageNetwork(std::make_unique<ImageNetworkFactory>(m_tls))
     , m_pushTokens(std::make_unique<NoPushTokens>())
 {
@@ -53,7 +53,7 @@ void App::setPushTokens(std::unique_ptr<PushTokenSource> source) { m_pushTokens 
 
 Services App::services() const
 {
-    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_wpApi };
+    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_blogClient };
 }
 
 Services Services::ofApp()
@@ -67,7 +67,7 @@ Services Services::ownedBy(QObject* owner) const
     Services owned = *this;
     if (api)
         owned.api = api->boundTo(owner);
-    if (wpApi)
-        owned.wpApi = wpApi->boundTo(owner);
+    if (blog)
+        owned.blog = blog->boundTo(owner);
     return owned;
 }

@@ -17,11 +17,19 @@ Item {
         visible: running
     }
 
+    NoticeCard {
+        objectName: "categoriesFailed"
+        visible: categoriesState.failed
+        text: "Kategoriler getirilemedi."
+        actionText: "Yeniden Dene"
+        onAction: categoriesState.retry()
+    }
+
     ListView {
         id: list
         objectName: "categoriesList"
         anchors.fill: parent
-        visible: !categoriesState.isLoading
+        visible: !categoriesState.isLoading && !categoriesState.failed
         clip: true
         topMargin: 8
         bottomMargin: 8

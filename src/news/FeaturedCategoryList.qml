@@ -15,10 +15,28 @@ Item {
         visible: running
     }
 
+    NoticeCard {
+        objectName: "featuredFailed"
+        visible: featured.failed
+        text: "Yazılar getirilemedi."
+        actionText: "Yeniden Dene"
+        onAction: featured.retry()
+    }
+
+    Label {
+        objectName: "featuredEmpty"
+        anchors.centerIn: parent
+        visible: featured.empty
+        text: "Bu kategoride yazı yok"
+        textFormat: Text.PlainText
+        font.pixelSize: 15
+        color: "#757575"
+    }
+
     ListView {
         objectName: "featuredList"
         anchors.fill: parent
-        visible: !featured.isLoading
+        visible: !featured.isLoading && !featured.failed
         orientation: ListView.Horizontal
         clip: true
         spacing: 12

@@ -1,6 +1,6 @@
 #include "news/NewsStates.h"
 
-#include "news/WpApi.h"
+#include "news/fetch_failure.h"
 #include "news/safe_html.h"
 
 void HaberDuyuruState::setCurrentIndex(int index)
@@ -13,22 +13,64 @@ void HaberDuyuruState::setCurrentIndex(int index)
 
 FeaturedCategoryListState::FeaturedCategoryListState(const Services& services, QObject* parent)
     : QObject(parent)
+    , m_wp(WpApi(services.blog).boundTo(this))
+    , m_messageBar(services.messageBar)
 {
-    services.ownedBy(this).wpApi->getPostsList(featuredCategory, 1).then(this, [this](const QList<PostEntity>& posts) {
-        for (const PostEntity& p : posts)
-            m_posts.append(p.toVariant());
+    fetch();
+}
+
+void FeaturedCategoryListState::retry()
+{
+    if (m_failed)
+        fetch();
+}
+
+void FeaturedCategoryListState::fetch()
+{
+    m_isLoading = true;
+    m_failed = false;
+    Q_EMIT changed();
+    m_wp.fetchPosts(featuredCategory, 1).then(this, [this](const WpPage<PostEntity>& page) {
         m_isLoading = false;
+        if (page.answered) {
+            for (const PostEntity& p : page.records)
+                m_posts.append(p.toVariant());
+        } else {
+            m_failed = m_posts.isEmpty();
+            NewsFailure::tell(m_messageBar);
+        }
         Q_EMIT changed();
     });
 }
 
 CategoriesTabState::CategoriesTabState(const Services& services, QObject* parent)
     : QObject(parent)
+    , m_wp(WpApi(services.blog).boundTo(this))
+    , m_messageBar(services.messageBar)
 {
-    services.ownedBy(this).wpApi->getCategoriesList().then(this, [this](const QList<PostCategory>& categories) {
-        for (const PostCategory& c : categories)
-            m_categories.append(c.toVariant());
+    fetch();
+}
+
+void CategoriesTabState::retry()
+{
+    if (m_failed)
+        fetch();
+}
+
+void CategoriesTabState::fetch()
+{
+    m_isLoading = true;
+    m_failed = false;
+    Q_EMIT changed();
+    m_wp.fetchCategories().then(this, [this](const WpPage<PostCategory>& page) {
         m_isLoading = false;
+        if (page.answered) {
+            for (const PostCategory& c : page.records)
+                m_categories.append(c.toVariant());
+        } else {
+            m_failed = m_categories.isEmpty();
+            NewsFailure::tell(m_messageBar);
+        }
         Q_EMIT changed();
     });
 }

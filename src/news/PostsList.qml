@@ -47,14 +47,32 @@ ListView {
         }
     }
 
+    // The progress row; in its place, what the list has to say when it has no rows.
     footer: Item {
         width: list.width
-        height: 56
+        height: paging.failed ? failedCard.height + 24 : 56
         BusyIndicator {
             objectName: "postsListBusy"
             anchors.centerIn: parent
             running: paging.isLoading
             visible: running
+        }
+        Label {
+            objectName: "postsListEmpty"
+            anchors.centerIn: parent
+            visible: paging.empty
+            text: "Bu kategoride yazı yok"
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            color: "#757575"
+        }
+        NoticeCard {
+            id: failedCard
+            objectName: "postsListFailed"
+            visible: paging.failed
+            text: "Yazılar getirilemedi."
+            actionText: "Yeniden Dene"
+            onAction: paging.getData()
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "news/PostsListState.h"
 
-#include "news/WpApi.h"
+#include "news/fetch_failure.h"
 
 QVariant PostRows::data(const QModelIndex& index, int role) const
 {
@@ -20,7 +20,8 @@ void PostRows::append(const QVariantList& rows)
 
 PostsListState::PostsListState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services.ownedBy(this))
+    , m_wp(WpApi(services.blog).boundTo(this))
+    , m_messageBar(services.messageBar)
 {
 }
 
@@ -45,13 +46,20 @@ void PostsListState::getData()
         return;
     ++m_page;
     m_isLoading = true;
+    m_failed = false;
     Q_EMIT changed();
-    m_services.wpApi->getPostsList(m_category, m_page).then(this, [this](const QList<PostEntity>& posts) {
-        QVariantList rows;
-        for (const PostEntity& p : posts)
-            rows.append(p.toVariant());
+    m_wp.fetchPosts(m_category, m_page).then(this, [this](const WpPage<PostEntity>& page) {
         m_isLoading = false;
-        m_posts.append(rows);
+        if (page.answered) {
+            QVariantList rows;
+            for (const PostEntity& p : page.records)
+                rows.append(p.toVariant());
+            m_posts.append(rows);
+        } else {
+            --m_page; // never had: the next arrival at the bottom, or "Yeniden Dene", asks for it again
+            m_failed = m_posts.rowCount() == 0;
+            NewsFailure::tell(m_messageBar);
+        }
         Q_EMIT changed();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Services.h"
+#include "news/WpApi.h"
 
 #include <QAbstractListModel>
 #include <QObject>
@@ -28,7 +29,9 @@ private:
 
 // A paged list of the posts of one category (0: all). getData asks for the next page unless one
 // is on its way; the page number grows with every request, also when a page comes back empty:
-// there is no end of the list, the next arrival at the bottom asks again.
+// there is no end of the list, the next arrival at the bottom asks again. A page the blog could
+// not be asked for at all is asked for again next time; the rows shown stay, a message bar says
+// so and, with no rows, `failed` is set (a red card with "Yeniden Dene", which calls getData).
 class PostsListState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +40,8 @@ class PostsListState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(PostRows* posts READ posts CONSTANT)
     Q_PROPERTY(int page READ page NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
 public:
     // Made by a view: the first page is asked for once the category is set.
     explicit PostsListState(QObject* parent = nullptr)
@@ -52,6 +57,9 @@ public:
     PostRows* posts() { return &m_posts; }
     int page() const { return m_page; }
     bool isLoading() const { return m_isLoading; }
+    bool failed() const { return m_failed; }
+    // The blog answered and the category has no posts.
+    bool empty() const { return !m_isLoading && !m_failed && m_page > 0 && m_posts.rowCount() == 0; }
 
     Q_INVOKABLE void getData();
 
@@ -63,9 +71,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Services m_services;
+    WpApi m_wp;
+    MessageBar* m_messageBar;
     qint64 m_category = 0;
     PostRows m_posts;
     int m_page = 0;
     bool m_isLoading = false;
+    bool m_failed = false;
 };

@@ -2,6 +2,8 @@
 kalvena_feature(news
     SOURCES
         post_entity.cpp post_entity.h
+        html_text.cpp html_text.h
+        fetch_failure.cpp fetch_failure.h
         WpApi.cpp WpApi.h
         safe_html.cpp safe_html.h
         NewsStates.cpp NewsStates.h
