@@ -40,8 +40,10 @@ Item {
 
         delegate: Pane {
             id: card
-            required property var modelData
             required property int index
+            required property string name
+            required property int categoryId
+            required property string initial
             objectName: "categoryCard" + index
             x: 12
             width: ListView.view.width - 24
@@ -61,7 +63,7 @@ Item {
                 Label {
                     objectName: "categoryInitial"
                     anchors.centerIn: parent
-                    text: categoriesState.initial(card.modelData.name)
+                    text: card.initial
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 18
@@ -73,7 +75,7 @@ Item {
                 anchors.leftMargin: 16
                 anchors.right: arrow.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.modelData.name
+                text: card.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 16
@@ -90,7 +92,8 @@ Item {
                 color: "#757575"
             }
             TapHandler {
-                onTapped: NewsRoutes.open(card, Navigator, "SingleCategory", { category: card.modelData })
+                onTapped: NewsRoutes.open(card, Navigator, "SingleCategory",
+                                          { category: { name: card.name, id: card.categoryId } })
             }
         }
     }

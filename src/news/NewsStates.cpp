@@ -1,6 +1,7 @@
 #include "news/NewsStates.h"
 
 #include "news/fetch_failure.h"
+#include "news/post_rows.h"
 #include "news/safe_html.h"
 
 void HaberDuyuruState::setCurrentIndex(int index)
@@ -15,6 +16,7 @@ FeaturedCategoryListState::FeaturedCategoryListState(const Services& services, Q
     : QObject(parent)
     , m_wp(WpApi(services.blog).boundTo(this))
     , m_messageBar(services.messageBar)
+    , m_posts(NewsRows::postRoles())
 {
     fetch();
 }
@@ -33,10 +35,12 @@ void FeaturedCategoryListState::fetch()
     m_wp.fetchPosts(featuredCategory, 1).then(this, [this](const WpPage<PostEntity>& page) {
         m_isLoading = false;
         if (page.answered) {
+            QList<PostRow> rows;
             for (const PostEntity& p : page.records)
-                m_posts.append(p.toVariant());
+                rows.append(p.row());
+            m_posts.append(std::move(rows));
         } else {
-            m_failed = m_posts.isEmpty();
+            m_failed = m_posts.count() == 0;
             NewsFailure::tell(m_messageBar);
         }
         Q_EMIT changed();
@@ -47,6 +51,7 @@ CategoriesTabState::CategoriesTabState(const Services& services, QObject* parent
     : QObject(parent)
     , m_wp(WpApi(services.blog).boundTo(this))
     , m_messageBar(services.messageBar)
+    , m_categories(NewsRows::categoryRoles())
 {
     fetch();
 }
@@ -65,21 +70,13 @@ void CategoriesTabState::fetch()
     m_wp.fetchCategories().then(this, [this](const WpPage<PostCategory>& page) {
         m_isLoading = false;
         if (page.answered) {
-            for (const PostCategory& c : page.records)
-                m_categories.append(c.toVariant());
+            m_categories.append(page.records);
         } else {
-            m_failed = m_categories.isEmpty();
+            m_failed = m_categories.count() == 0;
             NewsFailure::tell(m_messageBar);
         }
         Q_EMIT changed();
     });
-}
-
-QString CategoriesTabState::initial(const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    return name.left(name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1);
 }
 
 QString PostDetailsState::safeContent(const QString& html, int maxImageWidth)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/Services.h"
+#include "components/RowModel.h"
 #include "news/WpApi.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
-#include <QVariantMap>
 
 // The state of the news pieces that load something. Each asks WpApi once when created (the
 // views create them); answers that arrive after the piece is gone are dropped. A blog that could
@@ -36,7 +35,7 @@ private:
 class FeaturedCategoryListState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList posts READ posts NOTIFY changed)
+    Q_PROPERTY(RowModelBase* posts READ posts CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
@@ -49,11 +48,11 @@ public:
     }
     FeaturedCategoryListState(const Services& services, QObject* parent);
 
-    QVariantList posts() const { return m_posts; }
+    RowModelBase* posts() { return &m_posts; }
     bool isLoading() const { return m_isLoading; }
     bool failed() const { return m_failed; }
     // The blog answered with no featured post.
-    bool empty() const { return !m_isLoading && !m_failed && m_posts.isEmpty(); }
+    bool empty() const { return !m_isLoading && !m_failed && m_posts.count() == 0; }
 
     // After a failure: asks again.
     Q_INVOKABLE void retry();
@@ -65,7 +64,7 @@ private:
 
     WpApi m_wp;
     MessageBar* m_messageBar;
-    QVariantList m_posts;
+    RowModel<PostRow> m_posts;
     bool m_isLoading = true;
     bool m_failed = false;
 };
@@ -74,7 +73,7 @@ private:
 class CategoriesTabState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+    Q_PROPERTY(RowModelBase* categories READ categories CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
 public:
@@ -84,15 +83,12 @@ public:
     }
     CategoriesTabState(const Services& services, QObject* parent);
 
-    QVariantList categories() const { return m_categories; }
+    RowModelBase* categories() { return &m_categories; }
     bool isLoading() const { return m_isLoading; }
     bool failed() const { return m_failed; }
 
     // After a failure: asks again.
     Q_INVOKABLE void retry();
-
-    // The avatar's text: the first character of the name (a whole surrogate pair).
-    Q_INVOKABLE static QString initial(const QString& name);
 Q_SIGNALS:
     void changed();
 
@@ -101,7 +97,7 @@ private:
 
     WpApi m_wp;
     MessageBar* m_messageBar;
-    QVariantList m_categories;
+    RowModel<PostCategory> m_categories;
     bool m_isLoading = true;
     bool m_failed = false;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kalvena
+import "newsroutes.js" as NewsRoutes
 
 // Posts of one category (0: all) page by page: arriving at the bottom asks for the next page.
 // At full height (the home tab) the list never scrolls itself and shows its first page only.
@@ -29,8 +30,12 @@ ListView {
     }
 
     delegate: Rectangle {
-        required property var post
+        id: row
         required property int index
+        required property string title
+        required property string date
+        required property string imageUrl
+        required property string categoryName
         objectName: "postRow" + index
         x: 12
         width: ListView.view.width - 24
@@ -43,7 +48,11 @@ ListView {
         PostListItem {
             anchors.fill: parent
             anchors.margins: 10
-            post: parent.post
+            title: row.title
+            date: row.date
+            imageUrl: row.imageUrl
+            categoryName: row.categoryName
+            onOpened: NewsRoutes.open(row, Navigator, "PostDetails", { post: paging.posts.get(row.index) })
         }
     }
 

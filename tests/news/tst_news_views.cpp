@@ -171,6 +171,7 @@ private Q_SLOTS:
             QStringLiteral("Bu kategoride yazı yok"));
         QVERIFY(!findItem(ui.window, "postsListBusy")->isVisible());
         QVERIFY(ui.messages.isEmpty());
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
         QVERIFY(settle(ui.window));
         QVERIFY(ui.screenshot("news-category-empty"));
         // Back closes the inner screen first, then the tabs are still as they were.

@@ -4,6 +4,7 @@
 #include "news/NewsStates.h"
 #include "news/PostsListState.h"
 #include "news/WpApi.h"
+#include "news/post_rows.h"
 #include "support/fake_backend.h"
 #include "support/network_faults.h"
 #include "support/view_harness.h"
@@ -243,7 +244,7 @@ private Q_SLOTS:
         list->getData();
         QTRY_VERIFY(!list->isLoading());
         QCOMPARE(list->posts()->rowCount(), 3);
-        QCOMPARE(list->posts()->data(list->posts()->index(2), Qt::UserRole).toMap()["id"].toLongLong(), 3);
+        QCOMPARE(list->posts()->get(2)["id"].toLongLong(), 3);
         QCOMPARE(targets(),
             (QList<QByteArray> { "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
                 "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7",
@@ -271,12 +272,15 @@ private Q_SLOTS:
         CategoriesTabState categories(app->services(), nullptr);
         QVERIFY(strip.isLoading() && categories.isLoading());
         QTRY_VERIFY(!strip.isLoading() && !categories.isLoading());
-        QCOMPARE(strip.posts().size(), 1);
-        QCOMPARE(strip.posts()[0].toMap()["title"].toString(), QStringLiteral("Öne çıkan"));
-        QCOMPARE(categories.categories().size(), 1);
-        QCOMPARE(
-            CategoriesTabState::initial(categories.categories()[0].toMap()["name"].toString()), QStringLiteral("Ç"));
-        QCOMPARE(CategoriesTabState::initial(QString()), QString());
+        QCOMPARE(strip.posts()->count(), 1);
+        QCOMPARE(strip.posts()->get(0)["title"].toString(), QStringLiteral("Öne çıkan"));
+        // A row's roles are what a view reads of the post, nothing less.
+        QCOMPARE(strip.posts()->get(0), PostEntity::fromJson(post(PostFixture { 5, "Öne çıkan" })).toVariant());
+        QCOMPARE(categories.categories()->count(), 1);
+        QCOMPARE(categories.categories()->get(0),
+            (QVariantMap { { "name", "Çevre ve Trafik" }, { "categoryId", 12 }, { "initial", "Ç" } }));
+        QCOMPARE(NewsRows::initial(QString()), QString());
+        QCOMPARE(NewsRows::initial(QStringLiteral("\U0001F68C Servis")), QStringLiteral("\U0001F68C"));
         QCOMPARE(backend->requests.size(), 2);
         QVERIFY(targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=1&categories=94"));
     }
@@ -290,7 +294,7 @@ private Q_SLOTS:
         CategoriesTabState categories(app->services(), nullptr);
         PostsListState list(app->services(), 55, nullptr);
         QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
-        QVERIFY(strip.posts().isEmpty() && categories.categories().isEmpty());
+        QVERIFY(strip.posts()->count() == 0 && categories.categories()->count() == 0);
         QVERIFY(strip.empty() && list.empty());
         QVERIFY(!strip.failed() && !categories.failed() && !list.failed());
         QCOMPARE(messages.size(), 0);
@@ -323,13 +327,13 @@ private Q_SLOTS:
         QVERIFY(strip.isLoading() && !strip.failed());
         QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
         QVERIFY(!strip.failed() && !categories.failed() && !list.failed());
-        QCOMPARE(strip.posts().size(), 2);
-        QCOMPARE(categories.categories().size(), 1);
+        QCOMPARE(strip.posts()->count(), 2);
+        QCOMPARE(categories.categories()->count(), 1);
         QCOMPARE(list.posts()->rowCount(), 2);
         QCOMPARE(list.page(), 1);
         QVERIFY(targets().endsWith("/blog/wp-json/wp/v2/posts?_embed&page=1"));
         strip.retry(); // nothing failed: nothing to ask again
-        QCOMPARE(strip.posts().size(), 2);
+        QCOMPARE(strip.posts()->count(), 2);
         QVERIFY(!strip.isLoading());
     }
 
