@@ -156,7 +156,9 @@ const QList<Family>& families()
         mobile<IlanlarResponse>("ads", "ilanget", ad),
         { "news posts", "", post, [](const QByteArray& b) { return WpApi::decodeArray<PostEntity>(b).size(); },
             [](const App& app) {
-                return app.wpApi()->getPostsList(0).then([](const QList<PostEntity>& p) { return p.size(); });
+                return WpApi(app.blogClient()).getPostsList(0).then([](const QList<PostEntity>& p) {
+                    return p.size();
+                });
             } },
     };
     return list;

@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QVariantMap shown = post.toVariant();
         Fuzz::check(emptyOrRemote(shown.value(QStringLiteral("imageUrl"))), "a post's picture is not remote");
         Fuzz::check(emptyOrRemote(shown.value(QStringLiteral("authorAvatar"))), "an author's avatar is not remote");
+        // Decoding the title's references never makes a broken character.
+        Fuzz::check(
+            shown.value(QStringLiteral("title")).toString().isValidUtf16(), "a shown title is not valid UTF-16");
         const QString date = shown.value(QStringLiteral("date")).toString();
         Fuzz::check(date.isEmpty() || (date.size() == 17 || date.size() == 18), "a post's date has an odd form");
     }

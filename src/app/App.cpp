@@ -2,9 +2,9 @@
 
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
+#include "network/BlogClient.h"
 #include "network/ImageNetworkFactory.h"
 #include "network/MobileApi.h"
-#include "news/WpApi.h"
 #include "session/push_token.h"
 #include "session/storage.h"
 
@@ -34,12 +34,13 @@ App::App(Settings settings, const QString& keyStoreService, QObject* parent, Key
     , m_network(new QNetworkAccessManager(this))
     , m_tls(tlsFor(m_settings))
     , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, m_settings.transferTimeoutMs, this))
-    , m_wpApi(new WpApi(m_network, m_settings.webHost, m_tls, this))
+    , m_blogClient(new BlogClient(m_network, m_settings.webHost, m_tls, this))
     , m_imageNetwork(std::make_unique<ImageNetworkFactory>(m_tls))
     , m_pushTokens(std::make_unique<NoPushTokens>())
 {
     Q_ASSERT(!s_instance);
     s_instance = this;
+    m_blogClient->setTransferTimeout(std::chrono::milliseconds(m_settings.transferTimeoutMs));
     // The QML singletons are these two; neither looks for the app itself.
     Navigator::serveToQml(m_navigator);
     MessageBar::serveToQml(m_messageBar);
@@ -57,7 +58,7 @@ void App::setPushTokens(std::unique_ptr<PushTokenSource> source) { m_pushTokens 
 
 Services App::services() const
 {
-    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_wpApi };
+    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_blogClient };
 }
 
 Services Services::ofApp()
@@ -71,7 +72,7 @@ Services Services::ownedBy(QObject* owner) const
     Services owned = *this;
     if (api)
         owned.api = api->boundTo(owner);
-    if (wpApi)
-        owned.wpApi = wpApi->boundTo(owner);
+    if (blog)
+        owned.blog = blog->boundTo(owner);
     return owned;
 }

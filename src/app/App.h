@@ -9,13 +9,13 @@
 
 #include <memory>
 
+class BlogClient;
 class MessageBar;
 class MobileApi;
 class PushTokenSource;
 class QNetworkAccessManager;
 class Navigator;
 class QQmlNetworkAccessManagerFactory;
-class WpApi;
 
 // Composition root: the one place where settings, the session store, navigation and the
 // services are made. One instance per process (tests make their own).
@@ -38,7 +38,7 @@ public:
     // Certificate checks always on; KALVENA_EXTRA_CA adds trusted CAs for development and tests.
     const QSslConfiguration& tls() const { return m_tls; }
     MobileApi* mobileApi() const { return m_mobileApi; }
-    WpApi* wpApi() const { return m_wpApi; }
+    BlogClient* blogClient() const { return m_blogClient; }
     // The network of the QML engines (remote images): TLS as above, a disk cache.
     QQmlNetworkAccessManagerFactory* imageNetwork() const { return m_imageNetwork.get(); }
     const PushTokenSource& pushTokens() const { return *m_pushTokens; }
@@ -54,7 +54,7 @@ private:
     QNetworkAccessManager* m_network;
     QSslConfiguration m_tls;
     MobileApi* m_mobileApi;
-    WpApi* m_wpApi;
+    BlogClient* m_blogClient;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_imageNetwork;
     std::unique_ptr<PushTokenSource> m_pushTokens;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
+class BlogClient;
 class KeyValueStore;
 class MessageBar;
 class MobileApi;
 class Navigator;
 class PushTokenSource;
 class QObject;
-class WpApi;
 struct Settings;
 
 // What a screen's state class may use. A state class made by QML takes the app's own
@@ -18,7 +18,7 @@ struct Services {
     MessageBar* messageBar = nullptr;
     KeyValueStore* sessionStore = nullptr;
     const PushTokenSource* pushTokens = nullptr;
-    WpApi* wpApi = nullptr; // the blog
+    BlogClient* blog = nullptr; // the blog
 
     static Services ofApp();
     // A copy for one state class: its mobile API requests end when `owner` is destroyed, so a

@@ -7,4 +7,5 @@ kalvena_feature(network
         json_support.cpp json_support.h
         MobileApi.cpp MobileApi.h
         ImageNetworkFactory.cpp ImageNetworkFactory.h
+        BlogClient.cpp BlogClient.h
 )

@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 
-// The author's avatar and name, in white for a picture behind; nothing for a post without one.
+// The author's avatar and name, in white for a picture behind.
 Row {
     id: author
-    property var post: ({})
-    visible: !!post.hasAuthor
+    property string name
+    property string avatar
     spacing: 8
     height: 26
 
@@ -15,12 +15,12 @@ Row {
         width: 26
         height: 26
         radius: 4
-        url: author.post.authorAvatar || ""
+        url: author.avatar
     }
     Label {
         objectName: "authorName"
         anchors.verticalCenter: parent.verticalCenter
-        text: author.post.authorName || ""
+        text: author.name
         textFormat: Text.PlainText
         color: "white"
         font.bold: true

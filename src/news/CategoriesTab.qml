@@ -17,11 +17,19 @@ Item {
         visible: running
     }
 
+    NoticeCard {
+        objectName: "categoriesFailed"
+        visible: categoriesState.failed
+        text: "Kategoriler getirilemedi."
+        actionText: "Yeniden Dene"
+        onAction: categoriesState.retry()
+    }
+
     ListView {
         id: list
         objectName: "categoriesList"
         anchors.fill: parent
-        visible: !categoriesState.isLoading
+        visible: !categoriesState.isLoading && !categoriesState.failed
         clip: true
         topMargin: 8
         bottomMargin: 8
@@ -32,8 +40,10 @@ Item {
 
         delegate: Pane {
             id: card
-            required property var modelData
             required property int index
+            required property string name
+            required property int categoryId
+            required property string initial
             objectName: "categoryCard" + index
             x: 12
             width: ListView.view.width - 24
@@ -53,7 +63,7 @@ Item {
                 Label {
                     objectName: "categoryInitial"
                     anchors.centerIn: parent
-                    text: categoriesState.initial(card.modelData.name)
+                    text: card.initial
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 18
@@ -65,7 +75,7 @@ Item {
                 anchors.leftMargin: 16
                 anchors.right: arrow.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.modelData.name
+                text: card.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 16
@@ -82,7 +92,8 @@ Item {
                 color: "#757575"
             }
             TapHandler {
-                onTapped: NewsRoutes.open(card, Navigator, "SingleCategory", { category: card.modelData })
+                onTapped: NewsRoutes.open(card, Navigator, "SingleCategory",
+                                          { category: { name: card.name, id: card.categoryId } })
             }
         }
     }

@@ -5,8 +5,7 @@ import QtQuick.Controls.Material
 // The post's category in upper case on a rounded button that does nothing.
 Button {
     id: pill
-    property var post: ({})
-    visible: (post.categoryPill || "") !== ""
+    visible: text !== ""
     height: 26
     topInset: 0
     bottomInset: 0
@@ -18,7 +17,6 @@ Button {
     flat: false
     Material.background: Material.primary
     Material.elevation: 0
-    text: post.categoryPill || ""
     font.pixelSize: 12
     font.capitalization: Font.MixedCase
     contentItem: Label {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kalvena
+import "newsroutes.js" as NewsRoutes
 
 // The featured strip: the first page of category 94, side by side.
 Item {
@@ -15,10 +16,28 @@ Item {
         visible: running
     }
 
+    NoticeCard {
+        objectName: "featuredFailed"
+        visible: featured.failed
+        text: "Yazılar getirilemedi."
+        actionText: "Yeniden Dene"
+        onAction: featured.retry()
+    }
+
+    Label {
+        objectName: "featuredEmpty"
+        anchors.centerIn: parent
+        visible: featured.empty
+        text: "Bu kategoride yazı yok"
+        textFormat: Text.PlainText
+        font.pixelSize: 15
+        color: "#757575"
+    }
+
     ListView {
         objectName: "featuredList"
         anchors.fill: parent
-        visible: !featured.isLoading
+        visible: !featured.isLoading && !featured.failed
         orientation: ListView.Horizontal
         clip: true
         spacing: 12
@@ -28,15 +47,27 @@ Item {
         model: featured.posts
 
         delegate: Item {
-            required property var modelData
+            id: slot
             required property int index
+            required property string title
+            required property string imageUrl
+            required property string categoryPill
+            required property string authorName
+            required property string authorAvatar
+            required property bool hasAuthor
             width: card.width
             height: ListView.view.height
             PostCard {
                 id: card
-                objectName: "postCard" + index
+                objectName: "postCard" + slot.index
                 anchors.verticalCenter: parent.verticalCenter
-                post: modelData
+                title: slot.title
+                imageUrl: slot.imageUrl
+                categoryPill: slot.categoryPill
+                authorName: slot.authorName
+                authorAvatar: slot.authorAvatar
+                hasAuthor: slot.hasAuthor
+                onOpened: NewsRoutes.open(card, Navigator, "PostDetails", { post: featured.posts.get(slot.index) })
             }
         }
     }

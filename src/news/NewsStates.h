@@ -1,15 +1,16 @@
 #pragma once
 
 #include "app/Services.h"
+#include "components/RowModel.h"
+#include "news/WpApi.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
-#include <QVariantMap>
 
 // The state of the news pieces that load something. Each asks WpApi once when created (the
-// views create them); answers that arrive after the piece is gone are dropped. The client never
-// fails: a failed request is an empty answer, and nothing is shown for it.
+// views create them); answers that arrive after the piece is gone are dropped. A blog that could
+// not be reached ends the waiting, says so once in a message bar and, with nothing to show, sets
+// `failed` (a red card with "Yeniden Dene" that calls retry()).
 
 // The two tabs of the news home; both stay alive while switching.
 class HaberDuyuruState : public QObject {
@@ -34,8 +35,10 @@ private:
 class FeaturedCategoryListState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList posts READ posts NOTIFY changed)
+    Q_PROPERTY(RowModelBase* posts READ posts CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
 public:
     static constexpr qint64 featuredCategory = 94;
 
@@ -45,22 +48,34 @@ public:
     }
     FeaturedCategoryListState(const Services& services, QObject* parent);
 
-    QVariantList posts() const { return m_posts; }
+    RowModelBase* posts() { return &m_posts; }
     bool isLoading() const { return m_isLoading; }
+    bool failed() const { return m_failed; }
+    // The blog answered with no featured post.
+    bool empty() const { return !m_isLoading && !m_failed && m_posts.count() == 0; }
+
+    // After a failure: asks again.
+    Q_INVOKABLE void retry();
 Q_SIGNALS:
     void changed();
 
 private:
-    QVariantList m_posts;
+    void fetch();
+
+    WpApi m_wp;
+    MessageBar* m_messageBar;
+    RowModel<PostRow> m_posts;
     bool m_isLoading = true;
+    bool m_failed = false;
 };
 
 // At most 15 categories, most posts first.
 class CategoriesTabState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+    Q_PROPERTY(RowModelBase* categories READ categories CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
 public:
     explicit CategoriesTabState(QObject* parent = nullptr)
         : CategoriesTabState(Services::ofApp(), parent)
@@ -68,17 +83,23 @@ public:
     }
     CategoriesTabState(const Services& services, QObject* parent);
 
-    QVariantList categories() const { return m_categories; }
+    RowModelBase* categories() { return &m_categories; }
     bool isLoading() const { return m_isLoading; }
+    bool failed() const { return m_failed; }
 
-    // The avatar's text: the first character of the name (a whole surrogate pair).
-    Q_INVOKABLE static QString initial(const QString& name);
+    // After a failure: asks again.
+    Q_INVOKABLE void retry();
 Q_SIGNALS:
     void changed();
 
 private:
-    QVariantList m_categories;
+    void fetch();
+
+    WpApi m_wp;
+    MessageBar* m_messageBar;
+    RowModel<PostCategory> m_categories;
     bool m_isLoading = true;
+    bool m_failed = false;
 };
 
 // A post's full view: its content restricted to remote sources before it is rendered.

@@ -3,12 +3,17 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Qt5Compat.GraphicalEffects
 import Kalvena
-import "newsroutes.js" as NewsRoutes
 
 // A featured post: picture, pill and author at the top, the title over a gradient at the bottom.
 Item {
     id: card
-    property var post: ({})
+    property string title
+    property string imageUrl
+    property string categoryPill
+    property string authorName
+    property string authorAvatar
+    property bool hasAuthor
+    signal opened()
     width: (card.Window.width > 0 ? card.Window.width : 412) * 0.8
     height: 200
 
@@ -39,12 +44,12 @@ Item {
         CachedImage {
             objectName: "cardImage"
             anchors.fill: parent
-            url: card.post.imageUrl || ""
+            url: card.imageUrl
         }
         CategoryPill {
             x: 12
             y: 12
-            post: card.post
+            text: card.categoryPill
         }
         Rectangle {
             anchors.fill: parent
@@ -59,7 +64,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 12
-            text: card.post.title || ""
+            text: card.title
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
@@ -72,11 +77,13 @@ Item {
         Author {
             x: 12
             y: 46
-            post: card.post
+            name: card.authorName
+            avatar: card.authorAvatar
+            visible: card.hasAuthor
         }
     }
 
     TapHandler {
-        onTapped: NewsRoutes.open(card, Navigator, "PostDetails", { post: card.post })
+        onTapped: card.opened()
     }
 }

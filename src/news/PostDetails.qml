@@ -86,7 +86,9 @@ Page {
                 x: pill.visible ? pill.x + pill.width + 12 : 16
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
-                post: page.post
+                name: page.post.authorName || ""
+                avatar: page.post.authorAvatar || ""
+                visible: !!page.post.hasAuthor
             }
             Label {
                 objectName: "headerTitle"
@@ -110,7 +112,7 @@ Page {
                 x: 16
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
-                post: page.post
+                text: page.post.categoryPill || ""
             }
         }
 

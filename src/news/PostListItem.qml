@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import Kalvena
-import "newsroutes.js" as NewsRoutes
 
 // A post row: the picture on the left, the title, date and category on the right.
 Item {
     id: row
-    property var post: ({})
+    property string title
+    property string date
+    property string imageUrl
+    property string categoryName
+    signal opened()
     implicitHeight: 85
 
     CachedImage {
@@ -15,7 +18,7 @@ Item {
         width: 100
         height: 85
         radius: 8
-        url: row.post.imageUrl || ""
+        url: row.imageUrl
     }
     Label {
         objectName: "rowTitle"
@@ -23,7 +26,7 @@ Item {
         anchors.leftMargin: 12
         anchors.right: parent.right
         anchors.top: parent.top
-        text: row.post.title || ""
+        text: row.title
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: 3
@@ -38,7 +41,7 @@ Item {
         anchors.left: picture.right
         anchors.leftMargin: 12
         anchors.bottom: picture.bottom
-        text: row.post.date || ""
+        text: row.date
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: "#757575"
@@ -49,7 +52,7 @@ Item {
         anchors.leftMargin: 8
         anchors.right: parent.right
         anchors.bottom: picture.bottom
-        text: row.post.categoryName || ""
+        text: row.categoryName
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
@@ -59,6 +62,6 @@ Item {
     MouseArea {
         objectName: "postRowArea"
         anchors.fill: parent
-        onClicked: NewsRoutes.open(row, Navigator, "PostDetails", { post: row.post })
+        onClicked: row.opened()
     }
 }

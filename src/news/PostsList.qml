@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kalvena
+import "newsroutes.js" as NewsRoutes
 
 // Posts of one category (0: all) page by page: arriving at the bottom asks for the next page.
 // At full height (the home tab) the list never scrolls itself and shows its first page only.
@@ -29,8 +30,12 @@ ListView {
     }
 
     delegate: Rectangle {
-        required property var post
+        id: row
         required property int index
+        required property string title
+        required property string date
+        required property string imageUrl
+        required property string categoryName
         objectName: "postRow" + index
         x: 12
         width: ListView.view.width - 24
@@ -43,18 +48,40 @@ ListView {
         PostListItem {
             anchors.fill: parent
             anchors.margins: 10
-            post: parent.post
+            title: row.title
+            date: row.date
+            imageUrl: row.imageUrl
+            categoryName: row.categoryName
+            onOpened: NewsRoutes.open(row, Navigator, "PostDetails", { post: paging.posts.get(row.index) })
         }
     }
 
+    // The progress row; in its place, what the list has to say when it has no rows.
     footer: Item {
         width: list.width
-        height: 56
+        height: paging.failed ? failedCard.height + 24 : 56
         BusyIndicator {
             objectName: "postsListBusy"
             anchors.centerIn: parent
             running: paging.isLoading
             visible: running
+        }
+        Label {
+            objectName: "postsListEmpty"
+            anchors.centerIn: parent
+            visible: paging.empty
+            text: "Bu kategoride yazı yok"
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            color: "#757575"
+        }
+        NoticeCard {
+            id: failedCard
+            objectName: "postsListFailed"
+            visible: paging.failed
+            text: "Yazılar getirilemedi."
+            actionText: "Yeniden Dene"
+            onAction: paging.getData()
         }
     }
 }

@@ -1,26 +1,13 @@
 #include "news/PostsListState.h"
 
-#include "news/WpApi.h"
-
-QVariant PostRows::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size() || role != Qt::UserRole)
-        return {};
-    return m_rows.at(index.row());
-}
-
-void PostRows::append(const QVariantList& rows)
-{
-    if (rows.isEmpty())
-        return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
-    m_rows.append(rows);
-    endInsertRows();
-}
+#include "news/fetch_failure.h"
+#include "news/post_rows.h"
 
 PostsListState::PostsListState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_services(services.ownedBy(this))
+    , m_wp(WpApi(services.blog).boundTo(this))
+    , m_messageBar(services.messageBar)
+    , m_posts(NewsRows::postRoles())
 {
 }
 
@@ -45,13 +32,21 @@ void PostsListState::getData()
         return;
     ++m_page;
     m_isLoading = true;
+    m_failed = false;
     Q_EMIT changed();
-    m_services.wpApi->getPostsList(m_category, m_page).then(this, [this](const QList<PostEntity>& posts) {
-        QVariantList rows;
-        for (const PostEntity& p : posts)
-            rows.append(p.toVariant());
+    m_wp.fetchPosts(m_category, m_page).then(this, [this](const WpPage<PostEntity>& page) {
         m_isLoading = false;
-        m_posts.append(rows);
+        if (page.answered) {
+            QList<PostRow> rows;
+            rows.reserve(page.records.size());
+            for (const PostEntity& p : page.records)
+                rows.append(p.row());
+            m_posts.append(std::move(rows));
+        } else {
+            --m_page; // never had: the next arrival at the bottom, or "Yeniden Dene", asks for it again
+            m_failed = m_posts.count() == 0;
+            NewsFailure::tell(m_messageBar);
+        }
         Q_EMIT changed();
     });
 }

@@ -1,88 +1,59 @@
 #include "news/WpApi.h"
 
+#include "network/BlogClient.h"
 #include "network/decode_pool.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPromise>
+namespace {
 
-#include <memory>
-#include <utility>
-
-WpApi::WpApi(QNetworkAccessManager* network, QUrl webHost, QSslConfiguration tls, QObject* parent)
-    : QObject(parent)
-    , m_network(network)
-    , m_webHost(std::move(webHost))
-    , m_tls(std::move(tls))
+QString postsRoute(qint64 category, int page)
 {
-}
-
-WpApi::~WpApi()
-{
-    for (const QPointer<QNetworkReply>& reply : std::exchange(m_running, {})) {
-        if (!reply)
-            continue;
-        reply->disconnect(this); // the caller's future ends cancelled
-        reply->abort();
-        reply->deleteLater();
-    }
-}
-
-WpApi* WpApi::boundTo(QObject* owner) const { return new WpApi(m_network, m_webHost, m_tls, owner); }
-
-QUrl WpApi::postsUrl(qint64 category, int page) const
-{
-    QString path = QStringLiteral("posts?_embed&page=") + QString::number(page);
+    QString route = QStringLiteral("posts?_embed&page=") + QString::number(page);
     if (category != 0)
-        path += QStringLiteral("&categories=") + QString::number(category);
-    return QUrl(m_webHost.toString() + QStringLiteral("blog/wp-json/wp/v2/") + path);
+        route += QStringLiteral("&categories=") + QString::number(category);
+    return route;
 }
 
-QUrl WpApi::categoriesUrl() const
+const QString categoriesRoute = QStringLiteral("categories?orderby=count&order=desc&per_page=15&page=1");
+
+} // namespace
+
+WpApi WpApi::boundTo(QObject* owner) const { return WpApi(m_client->boundTo(owner)); }
+
+QUrl WpApi::postsUrl(qint64 category, int page) const { return m_client->url(postsRoute(category, page)); }
+
+QUrl WpApi::categoriesUrl() const { return m_client->url(categoriesRoute); }
+
+// Decoded on a worker thread, as the mobile API's lists are: a page of posts with their content
+// is large enough to stall the interface.
+// The continuation takes the future itself: a failed request is then an answer of its own, and
+// a cancelled one (the client went) stays cancelled. (An onFailed handler after a cancelled
+// future reads a result that is not there in Qt 6.4.)
+template <typename Record> QFuture<WpPage<Record>> WpApi::fetch(const QString& route)
 {
-    return QUrl(m_webHost.toString()
-        + QStringLiteral("blog/wp-json/wp/v2/categories?orderby=count&order=desc&per_page=15&page=1"));
+    return m_client->get(route).then(DecodePool::instance(), [](QFuture<BlogAnswer> request) {
+        DecodePool::enter();
+        try {
+            const BlogAnswer answer = request.result();
+            return WpPage<Record> { decodeArray<Record>(answer.body), answer.status < 500 };
+        } catch (const std::exception&) {
+            return WpPage<Record> { {}, false };
+        }
+    });
 }
+
+QFuture<WpPage<PostEntity>> WpApi::fetchPosts(qint64 category, int page)
+{
+    return fetch<PostEntity>(postsRoute(category, page));
+}
+
+QFuture<WpPage<PostCategory>> WpApi::fetchCategories() { return fetch<PostCategory>(categoriesRoute); }
 
 QFuture<QList<PostEntity>> WpApi::getPostsList(qint64 category, int page)
 {
-    // Decoded on a worker thread, as the mobile API's lists are: a page of posts with their
-    // content is large enough to stall the interface.
-    return get(postsUrl(category, page)).then(DecodePool::instance(), [](const QByteArray& body) {
-        DecodePool::enter();
-        return decodeArray<PostEntity>(body);
-    });
+    return fetchPosts(category, page).then([](const WpPage<PostEntity>& p) { return p.records; });
 }
 
 QFuture<QList<PostCategory>> WpApi::getCategoriesList()
 {
-    return get(categoriesUrl()).then(DecodePool::instance(), [](const QByteArray& body) {
-        DecodePool::enter();
-        return decodeArray<PostCategory>(body);
-    });
-}
-
-// Completes with the body of whatever answer came, or an empty body when none did.
-QFuture<QByteArray> WpApi::get(const QUrl& url)
-{
-    QNetworkRequest request(url);
-    request.setSslConfiguration(m_tls);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    QNetworkReply* reply = m_network->get(request);
-    m_running.append(reply);
-
-    auto promise = std::make_shared<QPromise<QByteArray>>();
-    promise->start();
-    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
-        m_running.removeAll(reply);
-        reply->deleteLater();
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        promise->addResult(answered ? reply->readAll() : QByteArray());
-        promise->finish();
-    });
-    return promise->future();
+    return fetchCategories().then([](const WpPage<PostCategory>& p) { return p.records; });
 }

@@ -3,26 +3,30 @@
 #include "news/post_entity.h"
 
 #include <QFuture>
-#include <QObject>
-#include <QPointer>
-#include <QSslConfiguration>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class BlogClient;
+class QObject;
 
-// The blog's WordPress REST interface: plain HTTPS GET under <web host>blog/wp-json/wp/v2/,
-// no headers or user data of ours, no cookies, same-origin redirects only. Neither operation
-// fails: whatever goes wrong gives the records decoded until then (usually none).
-class WpApi : public QObject {
-    Q_OBJECT
+// A page of records, and whether the blog answered at all. An answer that holds nothing (the
+// blog's 400 past the last page) is answered; no answer (connection, TLS, time-out) or the
+// server's own failure (5xx) is not.
+template <typename Record> struct WpPage {
+    QList<Record> records;
+    bool answered = true;
+};
+
+// The blog's posts and categories over a BlogClient. Neither list operation fails: whatever goes
+// wrong gives the records decoded until then (usually none). Requests go with the client's owner.
+class WpApi {
 public:
-    WpApi(QNetworkAccessManager* network, QUrl webHost, QSslConfiguration tls, QObject* parent = nullptr);
-    // Requests still running are aborted: nobody is left to take their answers.
-    ~WpApi() override;
+    explicit WpApi(BlogClient* client)
+        : m_client(client)
+    {
+    }
 
-    // The same interface for one owner (a screen's state), destroyed with it.
-    WpApi* boundTo(QObject* owner) const;
+    // The same interface for one owner (a screen's state): its requests end when the owner goes.
+    WpApi boundTo(QObject* owner) const;
 
     // Category 0 stands for all categories.
     QUrl postsUrl(qint64 category, int page) const;
@@ -31,17 +35,19 @@ public:
     QFuture<QList<PostEntity>> getPostsList(qint64 category, int page = 1);
     QFuture<QList<PostCategory>> getCategoriesList();
 
+    // The same requests for a screen that must tell the end of the posts from a blog it could not
+    // reach. These do not fail either.
+    QFuture<WpPage<PostEntity>> fetchPosts(qint64 category, int page);
+    QFuture<WpPage<PostCategory>> fetchCategories();
+
     // The answer body, whatever the status: a JSON array, decoded element by element until one
     // fails; anything else gives an empty list.
     template <typename Record> static QList<Record> decodeArray(const QByteArray& body);
 
 private:
-    QFuture<QByteArray> get(const QUrl& url);
+    template <typename Record> QFuture<WpPage<Record>> fetch(const QString& route);
 
-    QNetworkAccessManager* m_network;
-    QUrl m_webHost;
-    QSslConfiguration m_tls;
-    QList<QPointer<QNetworkReply>> m_running;
+    BlogClient* m_client;
 };
 
 template <typename Record> QList<Record> WpApi::decodeArray(const QByteArray& body)

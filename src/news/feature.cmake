@@ -2,10 +2,13 @@
 kalvena_feature(news
     SOURCES
         post_entity.cpp post_entity.h
+        html_text.cpp html_text.h
+        fetch_failure.cpp fetch_failure.h
         WpApi.cpp WpApi.h
         safe_html.cpp safe_html.h
         NewsStates.cpp NewsStates.h
         PostsListState.cpp PostsListState.h
+        post_rows.cpp post_rows.h
     QML
         HaberAnaPage.qml
         HaberDuyuru.qml

@@ -12,11 +12,12 @@ function open(from, navigator, screen, properties) {
     navigator.push(screen, 0, properties)
 }
 
-// Back from a news screen: its own stack when it has one.
+// Back from a news screen: the news page's own stack when it is on one. Attached properties such
+// as StackView.view cannot be read from here, so the news page is found through the parents.
 function back(page, navigator) {
-    const view = page.StackView ? page.StackView.view : null
-    if (view && view.objectName === "newsStack")
-        view.pop()
-    else
-        navigator.back()
+    for (let item = page; item; item = item.parent) {
+        if (typeof item.openNewsScreen === "function" && item.handleBack())
+            return
+    }
+    navigator.back()
 }

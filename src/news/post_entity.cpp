@@ -1,5 +1,6 @@
 #include "news/post_entity.h"
 
+#include "news/html_text.h"
 #include "news/safe_html.h"
 
 #include <QDate>
@@ -174,19 +175,38 @@ QString PostEntity::authorAvatar() const
     return embedded->author->constFirst().avatar.value_or(QString());
 }
 
+PostRow PostEntity::row() const
+{
+    const QString category = categoryName();
+    return {
+        id.value_or(0),
+        link.value_or(QString()),
+        HtmlText::decodeReferences(title.value_or(QString())),
+        content.value_or(QString()),
+        date(),
+        remoteOnly(imageUrl()),
+        category,
+        category.toUpper(),
+        authorName(),
+        remoteOnly(authorAvatar()),
+        embedded && embedded->author && !embedded->author->isEmpty(),
+    };
+}
+
 QVariantMap PostEntity::toVariant() const
 {
+    const PostRow r = row();
     return {
-        { QStringLiteral("id"), id.value_or(0) },
-        { QStringLiteral("link"), link.value_or(QString()) },
-        { QStringLiteral("title"), title.value_or(QString()) },
-        { QStringLiteral("content"), content.value_or(QString()) },
-        { QStringLiteral("date"), date() },
-        { QStringLiteral("imageUrl"), remoteOnly(imageUrl()) },
-        { QStringLiteral("categoryName"), categoryName() },
-        { QStringLiteral("categoryPill"), categoryName().toUpper() },
-        { QStringLiteral("authorName"), authorName() },
-        { QStringLiteral("authorAvatar"), remoteOnly(authorAvatar()) },
-        { QStringLiteral("hasAuthor"), embedded && embedded->author && !embedded->author->isEmpty() },
+        { QStringLiteral("id"), r.id },
+        { QStringLiteral("link"), r.link },
+        { QStringLiteral("title"), r.title },
+        { QStringLiteral("content"), r.content },
+        { QStringLiteral("date"), r.date },
+        { QStringLiteral("imageUrl"), r.imageUrl },
+        { QStringLiteral("categoryName"), r.categoryName },
+        { QStringLiteral("categoryPill"), r.categoryPill },
+        { QStringLiteral("authorName"), r.authorName },
+        { QStringLiteral("authorAvatar"), r.authorAvatar },
+        { QStringLiteral("hasAuthor"), r.hasAuthor },
     };
 }

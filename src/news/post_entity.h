@@ -52,6 +52,21 @@ struct PostEmbedded {
     bool operator==(const PostEmbedded&) const = default;
 };
 
+// What the news views show of a post, worked out once when the post arrives.
+struct PostRow {
+    qint64 id = 0;
+    QString link;
+    QString title; // its character references decoded
+    QString content;
+    QString date;
+    QString imageUrl; // http(s) only, else empty
+    QString categoryName;
+    QString categoryPill; // upper case
+    QString authorName;
+    QString authorAvatar; // http(s) only, else empty
+    bool hasAuthor = false;
+};
+
 struct PostEntity {
     std::optional<QString> modified; // modified_gmt
     std::optional<PostEmbedded> embedded;
@@ -72,9 +87,8 @@ struct PostEntity {
     QString authorName() const;
     QString authorAvatar() const;
 
-    // What a view reads: id, link, title, content, date, imageUrl, categoryName, categoryPill
-    // (upper case), authorName, authorAvatar, hasAuthor. Picture addresses other than http(s)
-    // are left empty.
+    PostRow row() const;
+    // The row's fields by name (id, link, title, ..., hasAuthor): what a view reads.
     QVariantMap toVariant() const;
 
     bool operator==(const PostEntity&) const = default;

@@ -250,7 +250,7 @@ private Q_SLOTS:
         const int closed = backend.connectionsClosed;
 
         auto* owner = new QObject;
-        const QFuture<QList<PostCategory>> categories = app->wpApi()->boundTo(owner)->getCategoriesList();
+        const QFuture<QList<PostCategory>> categories = WpApi(app->blogClient()).boundTo(owner).getCategoriesList();
         QTRY_COMPARE(backend.requests.size(), 1);
         QVERIFY(backend.requests[0].target.contains("/wp-json/wp/v2/categories"));
 

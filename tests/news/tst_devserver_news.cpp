@@ -52,7 +52,7 @@ private Q_SLOTS:
     void categoriesAndPagesToTheEnd()
     {
         App app(settings, QString());
-        const QList<PostCategory> categories = await(app.wpApi()->getCategoriesList());
+        const QList<PostCategory> categories = await(WpApi(app.blogClient()).getCategoriesList());
         QVERIFY(categories.size() >= 6 && categories.size() <= 15);
         QVERIFY(std::any_of(categories.cbegin(), categories.cend(), [](const PostCategory& c) { return c.id == 94; }));
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QList<PostEntity> all;
         int page = 1;
         for (;; ++page) {
-            const QList<PostEntity> posts = await(app.wpApi()->getPostsList(0, page));
+            const QList<PostEntity> posts = await(WpApi(app.blogClient()).getPostsList(0, page));
             if (posts.isEmpty())
                 break;
             QVERIFY(posts.size() <= 10);
@@ -79,9 +79,9 @@ private Q_SLOTS:
         }
         QVERIFY(withoutPicture > 0 && withoutAuthor > 0 && withReferences > 0);
 
-        const QList<PostEntity> featured = await(app.wpApi()->getPostsList(94, 1));
+        const QList<PostEntity> featured = await(WpApi(app.blogClient()).getPostsList(94, 1));
         QVERIFY(!featured.isEmpty());
-        QVERIFY(await(app.wpApi()->getPostsList(94, 2)).isEmpty());
+        QVERIFY(await(WpApi(app.blogClient()).getPostsList(94, 2)).isEmpty());
 
         // The pictures come from the back end itself, checked against its certificate.
         QNetworkRequest request(QUrl(featured[0].imageUrl()));

@@ -1,4 +1,5 @@
 #include "news/WpApi.h"
+#include "news/html_text.h"
 #include "news/post_entity.h"
 #include "news/safe_html.h"
 
@@ -74,12 +75,41 @@ private Q_SLOTS:
         QCOMPARE(*e.wpTerm, (QList<PostCategory> { { "çevre ve trafik", 12 }, { "Öne Çıkanlar", 94 } }));
 
         const QVariantMap v = p.toVariant();
+        // The record keeps the title as received; what is shown has its references decoded.
+        QCOMPARE(v["title"].toString(), QStringLiteral("Servis \u201cyönetmeliği\u201d & sonrası"));
         QCOMPARE(v["imageUrl"].toString(), QStringLiteral("https://img/full.jpg"));
         QCOMPARE(v["categoryName"].toString(), QStringLiteral("çevre ve trafik"));
         QCOMPARE(v["categoryPill"].toString(), QStringLiteral("ÇEVRE VE TRAFIK")); // i -> I whatever the locale
         QCOMPARE(v["authorName"].toString(), QStringLiteral("Ayşe &amp; Ali"));
         QCOMPARE(v["authorAvatar"].toString(), QStringLiteral("https://img/96"));
         QCOMPARE(v["date"].toString(), QStringLiteral("Dec. 25 - 9:05 AM"));
+    }
+
+    void titleReferencesForDisplay_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("decimal") << "LPG&#8217;li araçlar" << "LPG\u2019li araçlar";
+        QTest::newRow("hexadecimal, either case") << "&#x201C;Servis&#X201d;" << "\u201cServis\u201d";
+        QTest::newRow("named") << "Okul &amp; Servis &ndash; 2024&hellip;" << "Okul & Servis \u2013 2024\u2026";
+        QTest::newRow("Turkish letters") << "&Ccedil;evre &scedil;art&inodot;" << "Çevre şartı";
+        QTest::newRow("beyond the basic plane") << "&#128652; servis" << "\U0001F68C servis";
+        QTest::newRow("markup stays text") << "&lt;b&gt;Kalın&lt;/b&gt;" << "<b>Kalın</b>";
+        QTest::newRow("decoded once only") << "&amp;#8217;" << "&#8217;";
+        QTest::newRow("no semicolon") << "R&D &amp ve &#8217" << "R&D &amp ve &#8217";
+        QTest::newRow("unknown name") << "&foo; &AMP;" << "&foo; &AMP;";
+        QTest::newRow("not a number") << "&#; &#x; &#12a;" << "&#; &#x; &#12a;";
+        QTest::newRow("no character") << "&#0;&#xD800;&#1114112;" << "\ufffd\ufffd\ufffd";
+        QTest::newRow("far semicolon") << "A & B; C" << "A & B; C";
+        QTest::newRow("ampersand at the end") << "Tom &" << "Tom &";
+        // clang-format on
+    }
+    void titleReferencesForDisplay()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QCOMPARE(HtmlText::decodeReferences(title), shown);
     }
 
     void missingPartsStillDecode()

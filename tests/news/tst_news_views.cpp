@@ -1,4 +1,5 @@
 #include "app/Navigator.h"
+#include "network/BlogClient.h"
 #include "network/ImageNetworkFactory.h"
 #include "news/post_entity.h"
 #include "support/fake_backend.h"
@@ -56,8 +57,8 @@ class TestNewsViews : public QObject {
                               "ve Trafik\"},{\"id\":94,\"count\":3,\"name\":\"Öne "
                               "Çıkanlar\"},{\"id\":3,\"count\":2,\"name\":\"İhaleler &amp; Duyurular\"}]");
         if (t.contains("categories=94"))
-            return jsonAnswer(page({ PostFixture { 1, "Yeni dönem servis kayıtları başladı", "öne çıkanlar", img("p0"),
-                                         "Kalvena Editör", img("avatar") },
+            return jsonAnswer(page({ PostFixture { 1, "Yeni dönem servis kayıtları başladı &amp;&#8217;",
+                                         "öne çıkanlar", img("p0"), "Kalvena Editör", img("avatar") },
                 PostFixture { 2, "Okul bölgelerinde hız sınırı 30 km/s oldu", "Çevre ve Trafik", img("p1") } }));
         if (t.endsWith("page=1"))
             return jsonAnswer(page(latest(0, 10)));
@@ -139,8 +140,10 @@ private Q_SLOTS:
         QTRY_VERIFY(allPicturesLoaded(ui.window->contentItem()));
         QVERIFY(settle(ui.window));
         auto* row2 = findItem(ui.window, "postRow2");
+        // Character references are shown as the characters they stand for, as plain text.
         QCOMPARE(findItem(row2, "rowTitle")->property("text").toString(),
-            QStringLiteral("Servis &#8220;güvenli sürüş&#8221; eğitimi başlıyor"));
+            QStringLiteral("Servis \u201cgüvenli sürüş\u201d eğitimi başlıyor"));
+        QCOMPARE(findItem(row2, "rowTitle")->property("textFormat").toInt(), int(Qt::PlainText));
         QCOMPARE(findItem(row2, "rowDate")->property("text").toString(), QStringLiteral("Nov. 26 - 12:05 PM"));
         QCOMPARE(findItem(row2, "rowCategory")->property("text").toString(), QStringLiteral("Okul Servisleri"));
         QVERIFY(ui.screenshot("news-home"));
@@ -162,6 +165,15 @@ private Q_SLOTS:
         QTRY_VERIFY(targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=1&categories=12"));
         QCOMPARE(findItem(ui.window, "categoryTitle")->property("text").toString(), QStringLiteral("Çevre ve Trafik"));
         QCOMPARE(ui.depth(), 2); // the app's stack holds only the news page
+        // The blog has no posts in it: a line says so, no waiting, no failure.
+        QTRY_VERIFY(findItem(ui.window, "postsListEmpty") && findItem(ui.window, "postsListEmpty")->isVisible());
+        QCOMPARE(findItem(ui.window, "postsListEmpty")->property("text").toString(),
+            QStringLiteral("Bu kategoride yazı yok"));
+        QVERIFY(!findItem(ui.window, "postsListBusy")->isVisible());
+        QVERIFY(ui.messages.isEmpty());
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-category-empty"));
         // Back closes the inner screen first, then the tabs are still as they were.
         QTest::keyClick(ui.window, Qt::Key_Escape);
         QTRY_VERIFY(!findItem(ui.window, "singleCategory"));
@@ -172,7 +184,7 @@ private Q_SLOTS:
         click(ui.window, findItem(ui.window, "postCard0"));
         QTRY_VERIFY(findItem(ui.window, "postDetails"));
         QCOMPARE(findItem(ui.window, "headerTitle")->property("text").toString(),
-            QStringLiteral("Yeni dönem servis kayıtları başladı"));
+            QStringLiteral("Yeni dönem servis kayıtları başladı &\u2019"));
         QTest::keyClick(ui.window, Qt::Key_Escape);
         QTRY_VERIFY(!findItem(ui.window, "postDetails"));
         QCOMPARE(ui.depth(), 2);
@@ -203,6 +215,66 @@ private Q_SLOTS:
         QTRY_VERIFY(!findItem(ui.window, "postsListBusy")->isVisible());
         QCOMPARE(list->property("count").toInt(), 13);
         QVERIFY(backend->requests.size() > before);
+    }
+
+    // The back arrows of the category and post screens close them on the news page's own stack.
+    void backArrowsGoBack()
+    {
+        ViewHarness ui(settings());
+        QVERIFY(ui.show("HaberAnaPage"));
+        QTRY_VERIFY(findItem(ui.window, "postCard0"));
+        QVERIFY(click(ui.window, findItem(ui.window, "latestHeadingAll")));
+        QTRY_VERIFY(findItem(ui.window, "singleCategory"));
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "singleCategory"), "backButton")));
+        QTRY_VERIFY(!findItem(ui.window, "singleCategory"));
+        QCOMPARE(ui.depth(), 2);
+
+        QVERIFY(click(ui.window, findItem(ui.window, "postCard0")));
+        QTRY_VERIFY(findItem(ui.window, "postDetails"));
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "postDetails"), "backButton")));
+        QTRY_VERIFY(!findItem(ui.window, "postDetails"));
+        QCOMPARE(ui.depth(), 2);
+        QVERIFY(findItem(ui.window, "homeTab")->isVisible());
+    }
+
+    // A blog that takes the requests and never answers: each list ends its waiting at the
+    // transfer time-out with a red card, one message bar for all three; "Yeniden Dene" fetches
+    // again once the blog is back.
+    void blogDownThenBack()
+    {
+        backend->answer(FakeBackend::Answer { 200, {}, {}, {}, FakeBackend::Delivery::Never });
+        ViewHarness ui(settings());
+        ui.app.blogClient()->setTransferTimeout(std::chrono::milliseconds(300));
+        QVERIFY(ui.show("HaberAnaPage"));
+        QTRY_VERIFY(findItem(ui.window, "featuredFailed") && findItem(ui.window, "featuredFailed")->isVisible());
+        QTRY_VERIFY(findItem(ui.window, "postsListFailed") && findItem(ui.window, "postsListFailed")->isVisible());
+        QVERIFY(!findItem(ui.window, "featuredBusy")->isVisible());
+        QVERIFY(!findItem(ui.window, "postsListBusy")->isVisible());
+        QCOMPARE(findItem(findItem(ui.window, "featuredFailed"), "noticeText")->property("text").toString(),
+            QStringLiteral("Yazılar getirilemedi."));
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-home-failed"));
+        QVERIFY(click(ui.window, findItem(ui.window, "categoriesTabButton")));
+        QTRY_VERIFY(findItem(ui.window, "categoriesFailed") && findItem(ui.window, "categoriesFailed")->isVisible());
+        QVERIFY(!findItem(ui.window, "categoriesBusy")->isVisible());
+        QCOMPARE(ui.messages, QStringList { "Veriler getirilemedi. Lütfen tekrar deneyiniz." });
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-categories-failed"));
+
+        backend->handle([this](const FakeBackend::Request& r) { return blog(r); });
+        ui.app.blogClient()->setTransferTimeout(BlogClient::defaultTransferTimeout);
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "categoriesFailed"), "noticeAction")));
+        QTRY_VERIFY(findItem(ui.window, "categoryCard1"));
+        QVERIFY(!findItem(ui.window, "categoriesFailed")->isVisible());
+        QVERIFY(click(ui.window, findItem(ui.window, "homeTabButton")));
+        QTRY_VERIFY(findItem(ui.window, "homeTab")->isVisible());
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "featuredFailed"), "noticeAction")));
+        QTRY_VERIFY(findItem(ui.window, "postCard1"));
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "postsListFailed"), "noticeAction")));
+        QTRY_VERIFY(findItem(ui.window, "postRow9"));
+        QVERIFY(!findItem(ui.window, "postsListFailed")->isVisible());
     }
 
     void postWithHeaderAndPictureInItsContent()

@@ -1,11 +1,18 @@
 #include "app/App.h"
+#include "app/MessageBar.h"
+#include "network/BlogClient.h"
 #include "news/NewsStates.h"
 #include "news/PostsListState.h"
 #include "news/WpApi.h"
+#include "news/post_rows.h"
 #include "support/fake_backend.h"
+#include "support/network_faults.h"
 #include "support/view_harness.h"
 #include "wp_fixtures.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace WpFixtures;
@@ -18,6 +25,8 @@ class TestWpApi : public QObject {
 
     std::unique_ptr<FakeBackend> backend;
     std::unique_ptr<App> app;
+    // Trusted next to the fake back end's own CA, for the certificate faults.
+    std::unique_ptr<NetworkFaults::Certificates> certificates;
 
     template <typename T> static T await(QFuture<T> f)
     {
@@ -25,6 +34,8 @@ class TestWpApi : public QObject {
             throw std::runtime_error("timed out");
         return f.result();
     }
+
+    WpApi wp() const { return WpApi(app->blogClient()); }
 
     QList<QByteArray> targets() const
     {
@@ -35,12 +46,18 @@ class TestWpApi : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        certificates = std::make_unique<NetworkFaults::Certificates>();
+        QVERIFY(certificates->ok());
+    }
     void init()
     {
         app.reset();
         backend = std::make_unique<FakeBackend>();
         Settings s = backend->settings();
         s.webHost = backend->baseUrl();
+        s.extraCaFile = certificates->trustFile();
         app = std::make_unique<App>(s, QString());
     }
     void cleanup()
@@ -66,7 +83,7 @@ private Q_SLOTS:
         QFETCH(int, page);
         QFETCH(QByteArray, target);
         backend->answer(jsonAnswer("[]"));
-        QCOMPARE(await(app->wpApi()->getPostsList(category, page)).size(), 0);
+        QCOMPARE(await(wp().getPostsList(category, page)).size(), 0);
         QCOMPARE(targets(), QList<QByteArray> { target });
         const auto& r = backend->requests.constFirst();
         QCOMPARE(r.method, QByteArray("GET"));
@@ -79,8 +96,7 @@ private Q_SLOTS:
     {
         backend->answer(jsonAnswer(
             "[{\"id\":7,\"count\":20,\"name\":\"Akaryakıt\"},{\"id\":94,\"count\":10,\"name\":\"Öne Çıkanlar\"}]"));
-        QCOMPARE(await(app->wpApi()->getCategoriesList()),
-            (QList<PostCategory> { { "Akaryakıt", 7 }, { "Öne Çıkanlar", 94 } }));
+        QCOMPARE(await(wp().getCategoriesList()), (QList<PostCategory> { { "Akaryakıt", 7 }, { "Öne Çıkanlar", 94 } }));
         QCOMPARE(targets(),
             QList<QByteArray> { "/blog/wp-json/wp/v2/categories?orderby=count&order=desc&per_page=15&page=1" });
         QVERIFY(!backend->requests[0].hasHeader("Content-Type"));
@@ -102,8 +118,8 @@ private Q_SLOTS:
     {
         QFETCH(FakeBackend::Answer, answer);
         backend->answer(answer);
-        QCOMPARE(await(app->wpApi()->getPostsList(0)).size(), 0);
-        QCOMPARE(await(app->wpApi()->getCategoriesList()).size(), 0);
+        QCOMPARE(await(wp().getPostsList(0)).size(), 0);
+        QCOMPARE(await(wp().getCategoriesList()).size(), 0);
         QCOMPARE(backend->requests.size(), 2); // the redirect was not followed
     }
 
@@ -111,15 +127,81 @@ private Q_SLOTS:
     {
         const QUrl gone = backend->baseUrl();
         backend.reset();
-        WpApi api(app->network(), gone, app->tls());
-        QCOMPARE(await(api.getPostsList(0)).size(), 0);
+        BlogClient client(app->network(), gone, app->tls());
+        QCOMPARE(await(WpApi(&client).getPostsList(0)).size(), 0);
+        QVERIFY(!await(WpApi(&client).fetchPosts(0, 1)).answered);
+    }
+
+    // A screen must tell a blog it could not reach from one that had nothing (past the last page):
+    // every network fault, and the server's own failure, is "not answered"; an answer that holds
+    // nothing usable is answered.
+    void answeredOrNot_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("answered");
+        // clang-format off
+        const QList<std::pair<QString, bool>> table {
+            { "truncated body", false },
+            { "reset mid-body", false },
+            { "slow drip, then close", false },
+            { "closed unanswered", false },
+            { "reset unanswered", false },
+            { "502 HTML page", false },
+            { "200 empty body", true },
+            { "200 wrong Content-Type", true },
+            { "certificate for another host", false },
+            { "expired certificate", false },
+        };
+        // clang-format on
+        QCOMPARE(table.size(), NetworkFaults::all().size());
+        for (const auto& [fault, answered] : table)
+            QTest::newRow(qPrintable(fault)) << fault << answered;
+    }
+    void answeredOrNot()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, answered);
+        NetworkFaults::apply(*backend, NetworkFaults::byName(fault), page({ PostFixture {} }), *certificates);
+
+        const WpPage<PostEntity> posts = await(wp().fetchPosts(0, 1));
+        QCOMPARE(posts.answered, answered);
+        QVERIFY(posts.records.isEmpty());
+        QCOMPARE(await(wp().getPostsList(0)).size(), 0); // the list operation still never fails
+    }
+
+    void pastTheLastPageIsAnswered()
+    {
+        backend->answer(jsonAnswer(pastTheLastPage, 400));
+        const WpPage<PostEntity> posts = await(wp().fetchPosts(0, 9));
+        QVERIFY(posts.answered);
+        QVERIFY(posts.records.isEmpty());
+        QVERIFY(await(wp().fetchCategories()).answered);
+    }
+
+    // A blog that takes the request and never says a word: the request ends after the transfer
+    // time-out, 30 s unless set shorter, for bound clients as for the app's own.
+    void silentServerTimesOut()
+    {
+        backend->answer(FakeBackend::Answer { 200, "application/json", "[]", {}, FakeBackend::Delivery::Never });
+        QObject owner;
+        WpApi bound = wp().boundTo(&owner);
+        const QFuture<QList<PostCategory>> waiting = bound.getCategoriesList();
+        QTRY_COMPARE(backend->requests.size(), 1);
+        const auto replies = app->network()->findChildren<QNetworkReply*>();
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies[0]->request().transferTimeout(), 30000);
+
+        app->blogClient()->setTransferTimeout(std::chrono::milliseconds(300));
+        const WpPage<PostEntity> posts = await(wp().boundTo(&owner).fetchPosts(0, 1)); // or await gives up
+        QVERIFY(!posts.answered);
+        QVERIFY(!waiting.isFinished()); // the first one still waits its 30 s
     }
 
     void untrustedCertificateIsAnEmptyAnswer()
     {
         backend->answer(jsonAnswer(page({ PostFixture {} })));
-        WpApi api(app->network(), backend->baseUrl(), QSslConfiguration::defaultConfiguration());
-        QCOMPARE(await(api.getPostsList(0)).size(), 0);
+        BlogClient client(app->network(), backend->baseUrl(), QSslConfiguration::defaultConfiguration());
+        QCOMPARE(await(WpApi(&client).getPostsList(0)).size(), 0);
     }
 
     void aBadPostEndsThePage()
@@ -127,7 +209,7 @@ private Q_SLOTS:
         QByteArray body = page({ PostFixture { 1 }, PostFixture { 2 }, PostFixture { 3 } });
         body.replace("\"id\":2", "\"id\":\"2\"");
         backend->answer(jsonAnswer(body));
-        const QList<PostEntity> posts = await(app->wpApi()->getPostsList(0));
+        const QList<PostEntity> posts = await(wp().getPostsList(0));
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts[0].id, std::optional<qint64>(1));
     }
@@ -162,7 +244,7 @@ private Q_SLOTS:
         list->getData();
         QTRY_VERIFY(!list->isLoading());
         QCOMPARE(list->posts()->rowCount(), 3);
-        QCOMPARE(list->posts()->data(list->posts()->index(2), Qt::UserRole).toMap()["id"].toLongLong(), 3);
+        QCOMPARE(list->posts()->get(2)["id"].toLongLong(), 3);
         QCOMPARE(targets(),
             (QList<QByteArray> { "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
                 "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7",
@@ -176,7 +258,7 @@ private Q_SLOTS:
         delete list;
         backend->release();
         // A later answer comes after the dropped one.
-        QCOMPARE(await(app->wpApi()->getPostsList(7, 5)).size(), 1);
+        QCOMPARE(await(wp().getPostsList(7, 5)).size(), 1);
     }
 
     void featuredStripAndCategoriesAskOnce()
@@ -190,23 +272,93 @@ private Q_SLOTS:
         CategoriesTabState categories(app->services(), nullptr);
         QVERIFY(strip.isLoading() && categories.isLoading());
         QTRY_VERIFY(!strip.isLoading() && !categories.isLoading());
-        QCOMPARE(strip.posts().size(), 1);
-        QCOMPARE(strip.posts()[0].toMap()["title"].toString(), QStringLiteral("Öne çıkan"));
-        QCOMPARE(categories.categories().size(), 1);
-        QCOMPARE(
-            CategoriesTabState::initial(categories.categories()[0].toMap()["name"].toString()), QStringLiteral("Ç"));
-        QCOMPARE(CategoriesTabState::initial(QString()), QString());
+        QCOMPARE(strip.posts()->count(), 1);
+        QCOMPARE(strip.posts()->get(0)["title"].toString(), QStringLiteral("Öne çıkan"));
+        // A row's roles are what a view reads of the post, nothing less.
+        QCOMPARE(strip.posts()->get(0), PostEntity::fromJson(post(PostFixture { 5, "Öne çıkan" })).toVariant());
+        QCOMPARE(categories.categories()->count(), 1);
+        QCOMPARE(categories.categories()->get(0),
+            (QVariantMap { { "name", "Çevre ve Trafik" }, { "categoryId", 12 }, { "initial", "Ç" } }));
+        QCOMPARE(NewsRows::initial(QString()), QString());
+        QCOMPARE(NewsRows::initial(QStringLiteral("\U0001F68C Servis")), QStringLiteral("\U0001F68C"));
         QCOMPARE(backend->requests.size(), 2);
         QVERIFY(targets().contains("/blog/wp-json/wp/v2/posts?_embed&page=1&categories=94"));
     }
 
-    void failedLoadsEndTheirProgress()
+    // An answer with nothing in it is not a failure: no message, no red card.
+    void emptyAnswersAreNoFailure()
     {
         backend->answer(jsonAnswer(pastTheLastPage, 400));
+        QSignalSpy messages(app->messageBar(), &MessageBar::shown);
         FeaturedCategoryListState strip(app->services(), nullptr);
         CategoriesTabState categories(app->services(), nullptr);
-        QTRY_VERIFY(!strip.isLoading() && !categories.isLoading());
-        QVERIFY(strip.posts().isEmpty() && categories.categories().isEmpty());
+        PostsListState list(app->services(), 55, nullptr);
+        QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
+        QVERIFY(strip.posts()->count() == 0 && categories.categories()->count() == 0);
+        QVERIFY(strip.empty() && list.empty());
+        QVERIFY(!strip.failed() && !categories.failed() && !list.failed());
+        QCOMPARE(messages.size(), 0);
+    }
+
+    // A blog that cannot be reached: the waiting ends everywhere, one message for the three
+    // requests of the news page, and retrying once it is back fills the lists.
+    void unreachableBlogThenRetry()
+    {
+        backend->answer(FakeBackend::Answer { 200, {}, {}, {}, FakeBackend::Delivery::ResetUnanswered });
+        QSignalSpy messages(app->messageBar(), &MessageBar::shown);
+        FeaturedCategoryListState strip(app->services(), nullptr);
+        CategoriesTabState categories(app->services(), nullptr);
+        PostsListState list(app->services(), 0, nullptr);
+        QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
+        QVERIFY(strip.failed() && categories.failed() && list.failed());
+        QVERIFY(!strip.empty() && !list.empty());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0][0].toString(), QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+        QCOMPARE(list.page(), 0); // the page never had is asked for again
+
+        backend->handle([](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer("[{\"id\":12,\"count\":8,\"name\":\"Çevre ve Trafik\"}]");
+            return jsonAnswer(page({ PostFixture { 5 }, PostFixture { 6 } }));
+        });
+        strip.retry();
+        categories.retry();
+        list.getData();
+        QVERIFY(strip.isLoading() && !strip.failed());
+        QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
+        QVERIFY(!strip.failed() && !categories.failed() && !list.failed());
+        QCOMPARE(strip.posts()->count(), 2);
+        QCOMPARE(categories.categories()->count(), 1);
+        QCOMPARE(list.posts()->rowCount(), 2);
+        QCOMPARE(list.page(), 1);
+        QVERIFY(targets().endsWith("/blog/wp-json/wp/v2/posts?_embed&page=1"));
+        strip.retry(); // nothing failed: nothing to ask again
+        QCOMPARE(strip.posts()->count(), 2);
+        QVERIFY(!strip.isLoading());
+    }
+
+    // A later page that cannot be had keeps the rows shown and is asked for again.
+    void laterPageFailureKeepsRows()
+    {
+        backend->answer(jsonAnswer(page({ PostFixture { 1 }, PostFixture { 2 } })));
+        QSignalSpy messages(app->messageBar(), &MessageBar::shown);
+        PostsListState list(app->services(), 7, nullptr);
+        QTRY_VERIFY(!list.isLoading());
+        backend->answer(FakeBackend::Answer { 502, "text/html", "<h1>502 Bad Gateway</h1>", {} });
+        list.getData();
+        QTRY_VERIFY(!list.isLoading());
+        QCOMPARE(list.posts()->rowCount(), 2);
+        QVERIFY(!list.failed() && !list.empty());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(list.page(), 1);
+
+        backend->answer(jsonAnswer(page({ PostFixture { 3 } })));
+        list.getData();
+        QTRY_VERIFY(!list.isLoading());
+        QCOMPARE(list.posts()->rowCount(), 3);
+        QCOMPARE(targets().mid(1),
+            (QList<QByteArray> { "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7",
+                "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7" }));
     }
 };
 

@@ -1,0 +1,105 @@
+#include "network/BlogClient.h"
+
+#include "network/api_errors.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Qt reports statuses of 400 and above, and redirects it refuses to follow, as errors after the
+// whole answer came. Any other error means there is no answer, even where a status line arrived.
+bool isWholeAnswer(const QNetworkReply* reply)
+{
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+BlogClient::BlogClient(QNetworkAccessManager* network, QUrl webHost, QSslConfiguration tls, QObject* parent)
+    : QObject(parent)
+    , m_network(network)
+    , m_webHost(std::move(webHost))
+    , m_tls(std::move(tls))
+    , m_transferTimeout(std::make_shared<std::chrono::milliseconds>(defaultTransferTimeout))
+{
+}
+
+BlogClient::~BlogClient()
+{
+    for (const QPointer<QNetworkReply>& reply : std::exchange(m_running, {})) {
+        if (!reply)
+            continue;
+        reply->disconnect(this); // the caller's future ends cancelled
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+BlogClient* BlogClient::boundTo(QObject* owner) const
+{
+    auto* bound = new BlogClient(m_network, m_webHost, m_tls, owner);
+    bound->m_transferTimeout = m_transferTimeout;
+    return bound;
+}
+
+QUrl BlogClient::url(const QString& route) const
+{
+    return QUrl(m_webHost.toString() + QStringLiteral("blog/wp-json/wp/v2/") + route);
+}
+
+QFuture<BlogAnswer> BlogClient::get(const QString& route)
+{
+    QNetworkRequest request(url(route));
+    request.setSslConfiguration(m_tls);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A server that accepts the request and then says nothing would otherwise keep it for ever.
+    request.setTransferTimeout(int(m_transferTimeout->count()));
+    QNetworkReply* reply = m_network->get(request);
+    m_running.append(reply);
+
+    auto promise = std::make_shared<QPromise<BlogAnswer>>();
+    promise->start();
+    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
+        m_running.removeAll(reply);
+        reply->deleteLater();
+        if (isWholeAnswer(reply)) {
+            promise->addResult(
+                BlogAnswer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() });
+        } else {
+            promise->setException(std::make_exception_ptr(TransportError(reply->errorString())));
+        }
+        promise->finish();
+    });
+    return promise->future();
+}
