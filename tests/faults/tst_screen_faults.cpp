@@ -135,8 +135,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("fault");
+        const QList<NetworkFaults::Fault> faults = NetworkFaults::all() << NetworkFaults::byName("never answers");
         for (const char* screen : { "vehicle list", "add vehicle", "login" })
-            for (const NetworkFaults::Fault& f : NetworkFaults::all() << NetworkFaults::byName("never answers"))
+            for (const NetworkFaults::Fault& f : faults)
                 QTest::addRow("%s, %s", screen, qPrintable(f.name)) << QString(screen) << f.name;
     }
     void faultEndsInTheScreensFailurePath()
