@@ -190,7 +190,7 @@ int main(int argc, char* argv[])
         bareCpu.push_back(b.cpuMs);
     });
     BenchReport::Table startup("start-up: process start to first frame, alternating runs, median");
-    startup.ratio("first frame", BenchReport::median(appMs), BenchReport::median(bareMs), "ms", 1.1);
+    startup.ratio("first frame", BenchReport::median(appMs), BenchReport::median(bareMs), "ms", 1.05);
     startup.ratio("CPU time to first frame", BenchReport::median(appCpu), BenchReport::median(bareCpu), "ms");
     startup.ratio("peak memory to first frame", BenchReport::median(appPeak), BenchReport::median(barePeak), "MB");
     startup.print(std::to_string(appMs.size()) + " runs each");
