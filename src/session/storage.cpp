@@ -100,7 +100,10 @@ void KeyValueStore::startRead(const QString& key, std::function<void()> done)
         done();
         return;
     }
-    auto* job = new ReadPasswordJob(m_service, this);
+    // Jobs belong to no one and delete themselves once finished: the key store's answer arrives
+    // through a callback that holds the job, so a job deleted with its store while the answer is
+    // on its way would be used after it is gone.
+    auto* job = new ReadPasswordJob(m_service, nullptr);
     job->setAutoDelete(true);
     job->setKey(key);
     connect(job, &Job::finished, this, [this, key, done = std::move(done)](Job* j) {
@@ -138,11 +141,11 @@ QFuture<void> KeyValueStore::enqueueChange(const QString& key, const std::option
         }
         Job* job = nullptr;
         if (value) {
-            auto* w = new WritePasswordJob(m_service, this);
+            auto* w = new WritePasswordJob(m_service, nullptr);
             w->setTextData(*value);
             job = w;
         } else {
-            job = new DeletePasswordJob(m_service, this);
+            job = new DeletePasswordJob(m_service, nullptr);
         }
         job->setAutoDelete(true);
         job->setKey(key);

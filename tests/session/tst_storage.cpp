@@ -52,6 +52,22 @@ private Q_SLOTS:
         QCOMPARE(reopened.value("parent"), std::optional<QString>("b"));
         waitFor(reopened.remove("parent"));
     }
+
+    // A store that goes while its reads and writes are still with the key store (a screen or a
+    // test that ends at once): the key store's late answers must find nothing deleted.
+    void storeGoneBeforeTheKeyStoreAnswers()
+    {
+        for (int i = 0; i < 5; ++i) {
+            auto* store = new KeyValueStore(service);
+            QCoreApplication::processEvents(); // the read has started and waits for its answer
+            delete store;
+        }
+        // The key store answers in order: once a later store has its answer, the earlier ones
+        // have had theirs too.
+        KeyValueStore later(service);
+        waitFor(later.loaded());
+        waitFor(later.remove("parent"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStorage)
