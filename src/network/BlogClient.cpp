@@ -1,6 +1,7 @@
 #include "network/BlogClient.h"
 
 #include "network/api_errors.h"
+#include "network/whole_answer.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,39 +10,6 @@
 
 #include <memory>
 #include <utility>
-
-namespace {
-
-// Qt reports statuses of 400 and above, and redirects it refuses to follow, as errors after the
-// whole answer came. Any other error means there is no answer, even where a status line arrived.
-bool isWholeAnswer(const QNetworkReply* reply)
-{
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        return false;
-    switch (reply->error()) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::InsecureRedirectError:
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::ContentAccessDenied:
-    case QNetworkReply::ContentOperationNotPermittedError:
-    case QNetworkReply::ContentNotFoundError:
-    case QNetworkReply::AuthenticationRequiredError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ContentConflictError:
-    case QNetworkReply::ContentGoneError:
-    case QNetworkReply::UnknownContentError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::InternalServerError:
-    case QNetworkReply::OperationNotImplementedError:
-    case QNetworkReply::ServiceUnavailableError:
-    case QNetworkReply::UnknownServerError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 BlogClient::BlogClient(QNetworkAccessManager* network, QUrl webHost, QSslConfiguration tls, QObject* parent)
     : QObject(parent)

@@ -1,5 +1,7 @@
 #include "network/MobileApi.h"
 
+#include "network/whole_answer.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -41,35 +43,6 @@ private:
     QByteArray m_data;
     qint64 m_read = 0;
 };
-
-// Whether the reply carries a whole answer. Qt also reports statuses of 400 and above, and
-// redirects it does not follow, as errors after the whole answer came; any other error
-// (connection, TLS, a body cut off before its announced length, a request that would have had to
-// be sent again) means there is no answer, even where a status line had already arrived.
-bool isWholeAnswer(const QNetworkReply* reply)
-{
-    switch (reply->error()) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::InsecureRedirectError:
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::ContentAccessDenied:
-    case QNetworkReply::ContentOperationNotPermittedError:
-    case QNetworkReply::ContentNotFoundError:
-    case QNetworkReply::AuthenticationRequiredError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ContentConflictError:
-    case QNetworkReply::ContentGoneError:
-    case QNetworkReply::UnknownContentError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::InternalServerError:
-    case QNetworkReply::OperationNotImplementedError:
-    case QNetworkReply::ServiceUnavailableError:
-    case QNetworkReply::UnknownServerError:
-        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    default:
-        return false;
-    }
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@ kalvena_feature(network
         decode_pool.cpp decode_pool.h
         json_support.cpp json_support.h
         MobileApi.cpp MobileApi.h
+        whole_answer.h
         ImageNetworkFactory.cpp ImageNetworkFactory.h
         BlogClient.cpp BlogClient.h
 )
