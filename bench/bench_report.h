@@ -43,7 +43,7 @@ public:
         const double r = floor > 0 ? value / floor : 0;
         Row row { name, value, floor, unit, "", std::nullopt };
         if (maxRatio) {
-            row.target = "<= " + fixed(*maxRatio, 1) + "x";
+            row.target = "<= " + fixed(*maxRatio, 2) + "x";
             row.met = floor > 0 && r <= *maxRatio;
         }
         m_rows.push_back(row);

@@ -113,8 +113,8 @@ int main(int argc, char* argv[])
         QElapsedTimer idle;
         idle.start();
         const Stall floor = heartbeat([&] { return idle.elapsed() >= busyMs; });
-        table.bound(std::string(family.name) + ": tick lateness", worst.lateMs, floor.lateMs, "ms", 8);
-        table.bound(std::string(family.name) + ": UI thread's own work", worst.busyMs, floor.busyMs, "ms", 8);
+        table.bound(std::string(family.name) + ": tick lateness", worst.lateMs, floor.lateMs, "ms", 4);
+        table.bound(std::string(family.name) + ": UI thread's own work", worst.busyMs, floor.busyMs, "ms", 4);
     }
     table.print(std::to_string(bytes / 1024) + " KB answers, worst of " + std::to_string(runs)
         + " fetches; floor: the same timer on an idle loop");

@@ -58,12 +58,12 @@ QFuture<BlogAnswer> BlogClient::get(const QString& route)
 
     auto promise = std::make_shared<QPromise<BlogAnswer>>();
     promise->start();
-    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
+    takeWholeBody(reply, this, [this, reply, promise](QByteArray body) {
         m_running.removeAll(reply);
         reply->deleteLater();
         if (isWholeAnswer(reply)) {
             promise->addResult(
-                BlogAnswer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() });
+                BlogAnswer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), std::move(body) });
         } else {
             promise->setException(std::make_exception_ptr(TransportError(reply->errorString())));
         }

@@ -102,14 +102,14 @@ QFuture<RawAnswer> MobileApi::post(const QString& endpoint, const boost::json::o
     m_running.append(reply);
     auto promise = std::make_shared<QPromise<RawAnswer>>();
     promise->start();
-    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
+    takeWholeBody(reply, this, [this, reply, promise](QByteArray body) {
         m_running.removeAll(reply);
         reply->deleteLater();
         if (!isWholeAnswer(reply)) {
             promise->setException(std::make_exception_ptr(TransportError(reply->errorString())));
         } else {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            promise->addResult(RawAnswer { status, reply->rawHeader("Content-Type"), reply->readAll() });
+            promise->addResult(RawAnswer { status, reply->rawHeader("Content-Type"), std::move(body) });
         }
         promise->finish();
     });

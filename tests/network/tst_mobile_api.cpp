@@ -233,6 +233,28 @@ private Q_SLOTS:
         QVERIFY(f.result().constFirst().decodedOffMainThread);
     }
 
+    // A large answer is taken in a slice at a time as it arrives: every byte, in order; one that
+    // breaks off is still no answer.
+    void largeAnswersArriveWhole()
+    {
+        QByteArray body = "[";
+        const int rows = 120'000; // about 2.5 MB
+        for (int i = 0; i < rows; ++i)
+            body += (i ? "," : "") + QByteArray(R"({"name":"row )") + QByteArray::number(i) + "\"}";
+        body += "]";
+        backend.answer(200, body);
+        auto whole = api()->fetchList<Probe>("petrols", {});
+        QTRY_VERIFY_WITH_TIMEOUT(whole.isFinished(), 20000);
+        const QList<Probe> got = whole.result();
+        QCOMPARE(got.size(), rows);
+        QCOMPARE(got.constLast().name, QStringLiteral("row %1").arg(rows - 1));
+        for (int i = 0; i < rows; i += 997)
+            QCOMPARE(got.at(i).name, QStringLiteral("row %1").arg(i));
+
+        backend.answer(FakeBackend::Answer { 200, "application/json", body, {}, FakeBackend::Delivery::Truncated });
+        QCOMPARE(outcome(api()->fetchList<Probe>("petrols", {})), QStringLiteral("transport error"));
+    }
+
     void objectsAreDecodedOffTheMainThread()
     {
         backend.answer(200, R"({"name":"a"})");
