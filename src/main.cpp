@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QThreadPool>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
@@ -27,7 +28,10 @@ int main(int argc, char* argv[])
     // The splash screen needs neither the icon font nor the stored user (it reads it after 1 s).
     Startup::afterFirstFrame(engine, [&app] {
         Startup::registerFonts();
+        Startup::setWindowIcon();
         app.sessionStore()->open();
+        // The TLS library loads off this thread, before the first request needs it.
+        QThreadPool::globalInstance()->start([tls = app.tls()] { tls->get(); });
     });
     if (QCoreApplication::arguments().contains(QStringLiteral("--report-frames")))
         Startup::reportFrames(engine);

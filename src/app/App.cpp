@@ -13,14 +13,6 @@
 namespace {
 App* s_instance = nullptr;
 
-QSslConfiguration tlsFor(const Settings& settings)
-{
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    if (!settings.extraCaFile.isEmpty()
-        && !tls.addCaCertificates(settings.extraCaFile, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString))
-        qWarning("Could not read the extra CA certificates in %s", qPrintable(settings.extraCaFile));
-    return tls;
-}
 }
 
 App::App(Settings settings, const QString& keyStoreService, QObject* parent, KeyValueStore::Opening storeOpening)
@@ -32,7 +24,7 @@ App::App(Settings settings, const QString& keyStoreService, QObject* parent, Key
     , m_navigator(new Navigator(this))
     , m_messageBar(new MessageBar(this))
     , m_network(new QNetworkAccessManager(this))
-    , m_tls(tlsFor(m_settings))
+    , m_tls(std::make_shared<const TlsConfig>(m_settings.extraCaFile))
     , m_mobileApi(new MobileApi(m_network, m_settings.apiBaseUrl, m_tls, m_settings.transferTimeoutMs, this))
     , m_blogClient(new BlogClient(m_network, m_settings.webHost, m_tls, this))
     , m_imageNetwork(std::make_unique<ImageNetworkFactory>(m_tls))

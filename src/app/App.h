@@ -2,10 +2,10 @@
 
 #include "app/Services.h"
 #include "app/Settings.h"
+#include "network/tls_config.h"
 #include "session/storage.h"
 
 #include <QObject>
-#include <QSslConfiguration>
 
 #include <memory>
 
@@ -36,7 +36,7 @@ public:
     MessageBar* messageBar() const { return m_messageBar; }
     QNetworkAccessManager* network() const { return m_network; }
     // Certificate checks always on; KALVENA_EXTRA_CA adds trusted CAs for development and tests.
-    const QSslConfiguration& tls() const { return m_tls; }
+    const SharedTls& tls() const { return m_tls; }
     MobileApi* mobileApi() const { return m_mobileApi; }
     BlogClient* blogClient() const { return m_blogClient; }
     // The network of the QML engines (remote images): TLS as above, a disk cache.
@@ -52,7 +52,7 @@ private:
     Navigator* m_navigator;
     MessageBar* m_messageBar;
     QNetworkAccessManager* m_network;
-    QSslConfiguration m_tls;
+    SharedTls m_tls;
     MobileApi* m_mobileApi;
     BlogClient* m_blogClient;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_imageNetwork;

@@ -38,8 +38,9 @@ void prepareApplication(QGuiApplication& app)
     installToolkitTranslations(app, locale);
     // Ties the window to the installed desktop entry (its name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("tr.com.kalvena.app"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/splashlogo.png")));
 }
+
+void setWindowIcon() { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/splashlogo.png"))); }
 
 int registerFonts() { return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")); }
 

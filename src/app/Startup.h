@@ -20,6 +20,9 @@ void prepareApplication(QGuiApplication& app);
 // first frame (see afterFirstFrame); tests that show icons register it themselves.
 // Returns the font id, -1 when it could not be registered.
 int registerFonts();
+// The window's icon in the task bar; reading it is a noticeable part of the start-up, so the app
+// sets it after its first frame.
+void setWindowIcon();
 // Runs `work` once, on this thread, when the window that `engine` loads has shown its first frame:
 // what the splash screen does not need waits until the window is up. Call before loading.
 void afterFirstFrame(QQmlApplicationEngine& engine, std::function<void()> work);

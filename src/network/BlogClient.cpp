@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-BlogClient::BlogClient(QNetworkAccessManager* network, QUrl webHost, QSslConfiguration tls, QObject* parent)
+BlogClient::BlogClient(QNetworkAccessManager* network, QUrl webHost, SharedTls tls, QObject* parent)
     : QObject(parent)
     , m_network(network)
     , m_webHost(std::move(webHost))
@@ -46,7 +46,7 @@ QUrl BlogClient::url(const QString& route) const
 QFuture<BlogAnswer> BlogClient::get(const QString& route)
 {
     QNetworkRequest request(url(route));
-    request.setSslConfiguration(m_tls);
+    request.setSslConfiguration(m_tls->get());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "network/tls_config.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslConfiguration>
 #include <QUrl>
 
 #include <chrono>
@@ -29,7 +30,7 @@ class BlogClient : public QObject {
 public:
     static constexpr std::chrono::milliseconds defaultTransferTimeout { 30000 };
 
-    BlogClient(QNetworkAccessManager* network, QUrl webHost, QSslConfiguration tls, QObject* parent = nullptr);
+    BlogClient(QNetworkAccessManager* network, QUrl webHost, SharedTls tls, QObject* parent = nullptr);
     // Requests still running are aborted: nobody is left to take their answers.
     ~BlogClient() override;
 
@@ -52,7 +53,7 @@ public:
 private:
     QNetworkAccessManager* m_network;
     QUrl m_webHost;
-    QSslConfiguration m_tls;
+    SharedTls m_tls;
     std::shared_ptr<std::chrono::milliseconds> m_transferTimeout;
     QList<QPointer<QNetworkReply>> m_running;
 };

@@ -4,7 +4,7 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 
-ImageNetworkFactory::ImageNetworkFactory(QSslConfiguration tls, QString cacheDir)
+ImageNetworkFactory::ImageNetworkFactory(SharedTls tls, QString cacheDir)
     : m_tls(std::move(tls))
     , m_cacheDir(std::move(cacheDir))
 {
@@ -25,7 +25,7 @@ QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent)
     return manager;
 }
 
-ImageNetworkAccessManager::ImageNetworkAccessManager(QSslConfiguration tls, QObject* parent)
+ImageNetworkAccessManager::ImageNetworkAccessManager(SharedTls tls, QObject* parent)
     : QNetworkAccessManager(parent)
     , m_tls(std::move(tls))
 {
@@ -40,7 +40,7 @@ QNetworkReply* ImageNetworkAccessManager::createRequest(
         // Nothing but remote images comes through here; local files and resources never do.
         r.setUrl(QUrl()); // answered with an error reply
     }
-    r.setSslConfiguration(m_tls);
+    r.setSslConfiguration(m_tls->get());
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

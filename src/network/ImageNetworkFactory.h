@@ -1,8 +1,9 @@
 #pragma once
 
+#include "network/tls_config.h"
+
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
-#include <QSslConfiguration>
 #include <QString>
 
 // The network of QML engines, which load remote images (Image, rich text) through it: TLS
@@ -12,7 +13,7 @@ class ImageNetworkFactory : public QQmlNetworkAccessManagerFactory {
 public:
     static constexpr qint64 cacheSize = 50 * 1024 * 1024;
 
-    explicit ImageNetworkFactory(QSslConfiguration tls, QString cacheDir = defaultCacheDir());
+    explicit ImageNetworkFactory(SharedTls tls, QString cacheDir = defaultCacheDir());
 
     // May be called on the engine's loader threads; every manager gets its own cache object.
     QNetworkAccessManager* create(QObject* parent) override;
@@ -21,18 +22,18 @@ public:
     static QString defaultCacheDir(); // <app cache location>/images
 
 private:
-    const QSslConfiguration m_tls;
+    const SharedTls m_tls;
     const QString m_cacheDir;
 };
 
 class ImageNetworkAccessManager : public QNetworkAccessManager {
     Q_OBJECT
 public:
-    ImageNetworkAccessManager(QSslConfiguration tls, QObject* parent);
+    ImageNetworkAccessManager(SharedTls tls, QObject* parent);
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
 private:
-    QSslConfiguration m_tls;
+    SharedTls m_tls;
 };

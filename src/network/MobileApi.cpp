@@ -47,7 +47,7 @@ private:
 } // namespace
 
 MobileApi::MobileApi(
-    QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, int transferTimeoutMs, QObject* parent)
+    QNetworkAccessManager* network, QUrl baseUrl, SharedTls tls, int transferTimeoutMs, QObject* parent)
     : QObject(parent)
     , m_network(network)
     , m_baseUrl(std::move(baseUrl))
@@ -82,7 +82,7 @@ QFuture<RawAnswer> MobileApi::post(const QString& endpoint, const boost::json::o
 {
     QNetworkRequest request(endpointUrl(endpoint));
     request.setRawHeader("Content-Type", "application/json-patch+json; charset=utf-8");
-    request.setSslConfiguration(m_tls);
+    request.setSslConfiguration(m_tls->get());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

@@ -4,12 +4,12 @@
 #include "network/body_text.h"
 #include "network/decode_pool.h"
 #include "network/json_support.h"
+#include "network/tls_config.h"
 
 #include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslConfiguration>
 #include <QUrl>
 #include <QtConcurrent>
 
@@ -34,7 +34,7 @@ class MobileApi : public QObject {
     Q_OBJECT
 public:
     // A request that receives no byte for transferTimeoutMs fails with a TransportError.
-    MobileApi(QNetworkAccessManager* network, QUrl baseUrl, QSslConfiguration tls, int transferTimeoutMs,
+    MobileApi(QNetworkAccessManager* network, QUrl baseUrl, SharedTls tls, int transferTimeoutMs,
         QObject* parent = nullptr);
     // Requests still running are aborted: nobody is left to take their answers.
     ~MobileApi() override;
@@ -115,7 +115,7 @@ private:
 
     QNetworkAccessManager* m_network;
     QUrl m_baseUrl;
-    QSslConfiguration m_tls;
+    SharedTls m_tls;
     int m_transferTimeoutMs;
     QList<QPointer<QNetworkReply>> m_running;
 };

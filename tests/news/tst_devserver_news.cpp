@@ -85,7 +85,7 @@ private Q_SLOTS:
 
         // The pictures come from the back end itself, checked against its certificate.
         QNetworkRequest request(QUrl(featured[0].imageUrl()));
-        request.setSslConfiguration(app.tls());
+        request.setSslConfiguration(app.tls()->get());
         QNetworkReply* reply = app.network()->get(request);
         QTRY_VERIFY(reply->isFinished());
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
