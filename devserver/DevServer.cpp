@@ -99,6 +99,24 @@ QDate queryDate(const QString& text)
 }
 QString qstr(const boost::json::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+std::optional<boost::json::object> jsonObject(const QByteArray& bytes)
+{
+    boost::system::error_code ec;
+    boost::json::value body
+        = boost::json::parse(boost::json::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ec);
+    if (ec || !body.is_object())
+        return std::nullopt;
+    return std::move(body.get_object());
+}
+
+QHttpServerResponse response(const Reply& reply)
+{
+    const std::string out = dev::serialize(reply.body);
+    return QHttpServerResponse(QByteArrayLiteral("application/json; charset=utf-8"),
+        QByteArray(out.data(), static_cast<qsizetype>(out.size())),
+        static_cast<QHttpServerResponse::StatusCode>(reply.status));
+}
+
 } // namespace dev
 
 bool Account::checkPassword(const QString& password) const { return hash(salt, password) == passwordHash; }
@@ -142,6 +160,7 @@ quint16 DevServer::listen(const QByteArray& certPem, const QByteArray& keyPem, q
 {
     m_server.sslSetup(QSslCertificate(certPem), QSslKey(keyPem, QSsl::Rsa));
     const quint16 bound = m_server.listen(QHostAddress::LocalHost, port);
+    m_port = bound;
     m_origin = QStringLiteral("https://127.0.0.1:%1/").arg(bound);
     return bound;
 }
@@ -150,17 +169,9 @@ void DevServer::endpoint(const QString& name, Handler handler)
 {
     m_server.route(QStringLiteral("/api/mobil/") + name, QHttpServerRequest::Method::Post,
         [handler = std::move(handler)](const QHttpServerRequest& request) {
-            boost::system::error_code ec;
-            const QByteArray bytes = request.body();
-            const boost::json::value body = boost::json::parse(
-                boost::json::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ec);
-            Reply reply = (ec || !body.is_object())
-                ? Reply { 400, dev::message("mesaj", QStringLiteral("Geçersiz istek")) }
-                : handler(body.get_object());
-            const std::string out = dev::serialize(reply.body);
-            return QHttpServerResponse(QByteArrayLiteral("application/json; charset=utf-8"),
-                QByteArray(out.data(), static_cast<qsizetype>(out.size())),
-                static_cast<QHttpServerResponse::StatusCode>(reply.status));
+            const auto body = dev::jsonObject(request.body());
+            return dev::response(
+                body ? handler(*body) : Reply { 400, dev::message("mesaj", QStringLiteral("Geçersiz istek")) });
         });
 }
 

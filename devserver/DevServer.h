@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QHttpServer>
+#include <QHttpServerResponse>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,12 +35,33 @@ struct Reply {
     boost::json::value body;
 };
 
+// A tender moved to another day, at `time` or at the time of day it had; with a new description
+// when one is given.
+struct TenderChange {
+    QDate day;
+    std::optional<QTime> time;
+    std::optional<QString> description;
+
+    QDateTime applied(const QDateTime& old) const { return { day, time.value_or(old.time()) }; }
+};
+
 class DevServer {
 public:
     explicit DevServer(const QString& seedDir);
 
     // Listens on 127.0.0.1 with TLS; returns the port (0 on failure).
     quint16 listen(const QByteArray& certPem, const QByteArray& keyPem, quint16 port);
+
+    // Run-time controls for the demo and the tests (control.cpp), on a plain-HTTP port of their
+    // own on 127.0.0.1, so that they answer while the API is offline. Returns the port (0 on failure).
+    quint16 listenControl(quint16 port);
+    // Offline: the API port refuses connections and the open ones are dropped. Online: the same
+    // port accepts again; false when it cannot be had back.
+    bool setOnline(bool online);
+    // The tender `no` and every agenda entry that tracks it, as the next fetch shows them.
+    // Each returns how many of its records changed.
+    int changeTender(const QString& no, const TenderChange& change);
+    int changeTrackedTender(const QString& no, const TenderChange& change);
 
     // POST api/mobil/<endpoint> with a JSON object body.
     using Handler = std::function<Reply(const boost::json::object& body)>;
@@ -94,6 +117,8 @@ private:
     QString m_origin = QStringLiteral("https://127.0.0.1/"); // set by listen()
     boost::json::object m_news;
     QHttpServer m_server;
+    quint16 m_port = 0;
+    QHttpServer m_control;
     int m_lastAdId = 0;
 };
 
@@ -110,4 +135,7 @@ QString requestForm(const QString& name);
 // A query date as the app sends it (2021-3-5); invalid for anything else.
 QDate queryDate(const QString& text);
 QString qstr(const boost::json::string& s);
+// A request body that is a JSON object; nothing for anything else.
+std::optional<boost::json::object> jsonObject(const QByteArray& bytes);
+QHttpServerResponse response(const Reply& reply);
 } // namespace dev

@@ -89,3 +89,24 @@ void DevServer::addAgendaEndpoints()
         return { 200, 0 };
     });
 }
+
+// The entry keeps its length: start and end move by the same amount.
+int DevServer::changeTrackedTender(const QString& no, const TenderChange& change)
+{
+    const QString startForm = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QString endForm = QStringLiteral("yyyy-MM-dd HH:mm");
+    int changed = 0;
+    for (boost::json::object& e : agenda) {
+        if (dev::text(e, "title") != no)
+            continue;
+        const QDateTime start = QDateTime::fromString(dev::text(e, "start"), startForm);
+        const QDateTime moved = change.applied(start);
+        const qint64 shift = start.secsTo(moved);
+        e["start"] = dev::str(moved.toString(startForm));
+        e["end"] = dev::str(QDateTime::fromString(dev::text(e, "end"), endForm).addSecs(shift).toString(endForm));
+        if (change.description)
+            e["Aciklama"] = dev::str(*change.description);
+        ++changed;
+    }
+    return changed;
+}

@@ -108,3 +108,21 @@ void DevServer::addTenderEndpoints()
         return { 200, rows };
     });
 }
+
+int DevServer::changeTender(const QString& no, const TenderChange& change)
+{
+    const QString form = QStringLiteral("yyyy-MM-dd HH:mm");
+    int changed = 0;
+    for (boost::json::object& t : tenders) {
+        if (dev::text(t, "no") != no)
+            continue;
+        t["tar"] = dev::str(change.applied(QDateTime::fromString(dev::text(t, "tar"), form)).toString(form));
+        if (change.description)
+            t["aciklama"] = dev::str(*change.description);
+        ++changed;
+    }
+    // The list stays in date order, as it was made.
+    std::stable_sort(tenders.begin(), tenders.end(),
+        [](const auto& a, const auto& b) { return dev::text(a, "tar") < dev::text(b, "tar"); });
+    return changed;
+}

@@ -1,11 +1,16 @@
 #include "app/App.h"
+#include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "session/storage.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QStandardPaths>
 #include <QThreadPool>
+#include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
 
@@ -14,6 +19,13 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kalvena"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvena"));
+    const QStringList arguments = QCoreApplication::arguments();
+    // One window per data folder; runs without a window neither claim it nor defer to it.
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const bool windowless
+        = arguments.contains(QStringLiteral("--self-test")) || arguments.contains(QStringLiteral("--check-due"));
+    if (!windowless && instance.claim() == SingleInstance::Outcome::HandedOver)
+        return 0;
     Startup::prepareApplication(application);
 
     App app(Settings::fromEnvironment(), QStringLiteral("Kalvena"), nullptr, KeyValueStore::Opening::WhenAsked);
@@ -35,6 +47,16 @@ int main(int argc, char* argv[])
     });
     if (QCoreApplication::arguments().contains(QStringLiteral("--report-frames")))
         Startup::reportFrames(engine);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &engine, [&engine] {
+        for (QObject* root : engine.rootObjects())
+            if (auto* window = qobject_cast<QWindow*>(root))
+                SingleInstance::bringToFront(window);
+        // The two-process test reads this line.
+        if (QCoreApplication::arguments().contains(QStringLiteral("--report-frames"))) {
+            std::puts("brought to front");
+            std::fflush(stdout);
+        }
+    });
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

@@ -10,6 +10,7 @@ kalvena_feature(app
         ScreenRegistry.cpp ScreenRegistry.h
         MessageBar.cpp MessageBar.h
         UrlLauncher.cpp UrlLauncher.h
+        SingleInstance.cpp SingleInstance.h
         MyAppState.cpp MyAppState.h
     QML
         Main.qml
