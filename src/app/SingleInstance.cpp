@@ -10,6 +10,10 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -26,6 +30,20 @@ constexpr auto socketOptions = QLocalSocket::AbstractNamespaceOption;
 constexpr auto serverOptions = QLocalServer::UserAccessOption;
 constexpr auto socketOptions = QLocalSocket::NoOptions;
 #endif
+
+// A name in the abstract namespace has no file and so no permissions: any local user can take it or
+// connect to it. Only a process of this same user counts as the running app, or as a second start.
+bool sameUserAtOtherEnd([[maybe_unused]] const QLocalSocket& socket)
+{
+#ifdef Q_OS_LINUX
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+        && peer.uid == geteuid();
+#else
+    return true; // the socket file itself is limited to this user (UserAccessOption)
+#endif
+}
 
 } // namespace
 
@@ -84,6 +102,10 @@ bool SingleInstance::handOver()
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(connectMs))
         return false;
+    if (!sameUserAtOtherEnd(socket)) {
+        qWarning("kalvena: another user holds this app's instance name; not handing over to it");
+        return false;
+    }
 #ifdef Q_OS_WIN
     // Windows lets only the process the user just started bring a window to the front: pass that on.
     AllowSetForegroundWindow(ASFW_ANY);
@@ -98,6 +120,11 @@ bool SingleInstance::handOver()
 
 void SingleInstance::serve(QLocalSocket* client)
 {
+    if (!sameUserAtOtherEnd(*client)) {
+        client->abort();
+        client->deleteLater();
+        return;
+    }
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
     connect(client, &QLocalSocket::readyRead, this, [this, client] {
         if (!client->canReadLine()) {

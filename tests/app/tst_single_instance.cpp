@@ -3,11 +3,16 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 // Real starts of the app, each drawn off screen in a HOME of the test's own, reporting what it
 // shows on stdout: a start whose data folder another run already has hands over to that run.
@@ -100,6 +105,46 @@ private Q_SLOTS:
         AppRun again(home("c"));
         QVERIFY(again.exitedCleanly());
         QVERIFY(next.said("brought to front"));
+    }
+
+    // The name has no file and no permissions on Linux: a process of another user that holds it
+    // is neither handed the start nor able to stop the app. The squatter answers like the app,
+    // so the run under this same user shows the name is the one the app looks for.
+    void anotherUserCannotHoldTheName()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("abstract socket names are Linux only");
+#else
+        if (geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty()
+            || !QFile::exists("/usr/bin/python3"))
+            QSKIP("needs root, setpriv and python3 to run a squatter as another user");
+        const QString folder = home("d");
+        const QString name = SingleInstance::serverName(folder + "/.local/share/Kalvena/Kalvena");
+        const QString squat = QStringLiteral(
+            "import socket,sys\n"
+            "s=socket.socket(socket.AF_UNIX);s.bind('\\0'+sys.argv[1]);s.listen();print('ready',flush=True)\n"
+            "while True:\n"
+            " c,_=s.accept()\n"
+            " try: c.recv(64);c.sendall(b'raised\\n')\n"
+            " except OSError: pass\n"
+            " c.close()\n");
+        for (const bool otherUser : { false, true }) {
+            QProcess squatter;
+            QStringList arguments { "-c", squat, name };
+            if (otherUser)
+                arguments = QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3" } + arguments;
+            squatter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            squatter.start(otherUser ? "setpriv" : "/usr/bin/python3", arguments);
+            QVERIFY(squatter.waitForReadyRead(10000));
+            AppRun run(folder);
+            if (otherUser)
+                QVERIFY(run.said("first frame"));
+            else
+                QVERIFY(run.exitedCleanly());
+            squatter.kill();
+            squatter.waitForFinished();
+        }
+#endif
     }
 
     // Two starts at the same moment: one window, and the other start hands over to it.
