@@ -1,7 +1,7 @@
 // Keeps answers in a loop, one after the other, and prints "kept <n>" once answer n has been
 // written. The store's kill test ends it with SIGKILL at a random moment.
 #include "store/LocalStore.h"
-#include "writer_answers.h"
+#include "store/writer_answers.h"
 
 #include <QCoreApplication>
 

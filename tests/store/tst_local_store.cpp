@@ -1,5 +1,5 @@
 #include "store/LocalStore.h"
-#include "store_test_support.h"
+#include "store/store_test_support.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "store/LocalStore.h"
-#include "store_test_support.h"
-#include "writer_answers.h"
+#include "store/store_test_support.h"
+#include "store/writer_answers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -336,6 +336,7 @@ private Q_SLOTS:
                 ++keptInAll;
             }
         }
+        qInfo("%d answers reported kept across the kills", keptInAll);
         QVERIFY(keptInAll > 0);
     }
 };
