@@ -127,11 +127,11 @@ bool StoreDatabase::migrate()
 
 void StoreDatabase::close()
 {
-    if (!m_db.isValid())
-        return;
     m_db.close();
     m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
+    // Registered even when the driver was missing.
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::removeDatabase(m_connection);
 }
 
 std::optional<QSqlQuery> StoreDatabase::run(const QString& sql, const QVariantList& values)
