@@ -22,14 +22,15 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "${KALVENA_WEB_HOST}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# Libraries the executable links are found by dpkg-shlibdeps; the QML modules, the platform plugins
-# and the toolkit's translations are loaded at run time, so they are listed here.
+# Libraries the executable links are found by dpkg-shlibdeps; the QML modules, the platform plugins,
+# the SQLite driver of Qt SQL and the toolkit's translations are loaded at run time, so they are
+# listed here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, \
 qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, \
 qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qt5compat-graphicaleffects, \
-qt6-qpa-plugins, qt6-translations-l10n")
+qt6-qpa-plugins, qt6-translations-l10n, libqt6sql6-sqlite")
 # The signed-in user is kept in a Secret Service key store.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, qt6-wayland")
 include(CPack)

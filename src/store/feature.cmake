@@ -1,0 +1,10 @@
+# The local SQLite store: the last answer of every list request, per user.
+kalvena_feature(store
+    SOURCES
+        AnswerTable.cpp AnswerTable.h
+        LocalStore.cpp LocalStore.h
+        migrations.cpp migrations.h
+        store_file.cpp store_file.h
+        store_log.cpp store_log.h
+        StoreDatabase.cpp StoreDatabase.h
+)

@@ -1,0 +1,32 @@
+#include "store/migrations.h"
+
+namespace StoreSchema {
+
+const QList<Migration>& migrations()
+{
+    static const QList<Migration> steps {
+        // The last answer of every list request. The small columns come before the blobs, so that
+        // the bounds read sizes and use counts without walking the bodies' overflow pages.
+        // last_used is a counter, not a time: every read or write takes the next number, so the
+        // least recently used row is always one row even within one millisecond.
+        { 1,
+            { QStringLiteral("CREATE TABLE answers ("
+                             " user_id TEXT NOT NULL,"
+                             " endpoint TEXT NOT NULL,"
+                             " request BLOB NOT NULL,"
+                             " received_at INTEGER NOT NULL," // UTC, milliseconds since the epoch
+                             " last_used INTEGER NOT NULL,"
+                             " size INTEGER NOT NULL," // bytes of body
+                             " content_type BLOB NOT NULL,"
+                             " body BLOB NOT NULL,"
+                             " PRIMARY KEY (user_id, endpoint, request))") } },
+        // Every read and keep takes the next use count, and the byte bound walks the rows in use
+        // order: without an index, a scan and a sort each time.
+        { 2, { QStringLiteral("CREATE INDEX answers_by_last_use ON answers (last_used)") } },
+    };
+    return steps;
+}
+
+int latestVersion() { return migrations().constLast().version; }
+
+} // namespace StoreSchema
