@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "session/storage.h"
+#include "store/LocalStore.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
         Startup::registerFonts();
         Startup::setWindowIcon();
         app.sessionStore()->open();
+        app.useLocalStore(LocalStore::defaultPath());
         // The TLS library loads off this thread, before the first request needs it.
         QThreadPool::globalInstance()->start([tls = app.tls()] { tls->get(); });
     });

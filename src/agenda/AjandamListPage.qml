@@ -13,10 +13,18 @@ Page {
     AjandamListPageState { id: agenda }
     Component.onCompleted: agenda.fetchAjandamList()
 
+    KeptBanner {
+        id: keptBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        notice: agenda.kept
+        onRetry: agenda.fetchAjandamList()
+    }
+
     BusyIndicator {
         objectName: "ajandaYukleniyor"
         anchors.centerIn: parent
-        running: agenda.yukleniyor
+        running: agenda.yukleniyor && !agenda.kept.shown
         visible: running
     }
 
@@ -64,7 +72,8 @@ Page {
         objectName: "ajandaList"
         anchors.fill: parent
         anchors.margins: 8
-        visible: !agenda.yukleniyor && agenda.kartlar.count > 0
+        anchors.topMargin: 8 + keptBanner.height
+        visible: (!agenda.yukleniyor || agenda.kept.shown) && agenda.kartlar.count > 0
         clip: true
         spacing: 8
         reuseItems: true // cards scrolled out are used again for the cards coming in

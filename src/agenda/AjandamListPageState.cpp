@@ -43,13 +43,26 @@ void AjandamListPageState::fetchAjandamList()
     const int nesil = ++m_nesil;
     m_yukleniyor = true;
     m_hata.clear();
+    m_kept->retrying();
     Q_EMIT changed();
-    AjandamService(m_services.api)
-        .fetchAjandamList(m_parent.userId, m_parent.token)
+    AjandamService service(m_services.api);
+    if (kayitlar().isEmpty()) {
+        // What the back end last said stands in until it answers again.
+        service.keptAjandamList(m_parent.userId, m_parent.token)
+            .then(this, [this, nesil](const std::optional<Kept<QList<Ajandam>>>& kept) {
+                if (nesil != m_nesil || !m_yukleniyor || !kept)
+                    return;
+                m_kartlar->reset(kept->records);
+                m_kept->showKept(kept->receivedAt);
+                Q_EMIT changed();
+            });
+    }
+    service.fetchAjandamList(m_parent.userId, m_parent.token)
         .then(this,
             [this, nesil](const QList<Ajandam>& list) {
                 if (nesil != m_nesil)
                     return;
+                m_kept->clear();
                 m_kartlar->reset(list);
                 m_getirildi = true;
                 m_yukleniyor = false;
@@ -60,6 +73,7 @@ void AjandamListPageState::fetchAjandamList()
                 return;
             // Nothing is in flight any more: end the indicator, keep what was shown.
             m_yukleniyor = false;
+            m_kept->fetchFailed();
             if (kayitlar().isEmpty())
                 m_hata = QStringLiteral("Ajanda kayıtları getirilemedi: ") + errorMessage(e);
             Q_EMIT changed();

@@ -2,6 +2,7 @@
 
 #include "agenda/Ajandam.h"
 #include "app/Services.h"
+#include "components/KeptNotice.h"
 #include "components/RowModel.h"
 #include "session/Parent.h"
 
@@ -22,6 +23,8 @@ class AjandamListPageState : public QObject {
     // The entries, in the texts their cards show: baslik, end, gun, kirmizi. The countdown is
     // worked out when a card asks for it, so a card made later counts from its own moment.
     Q_PROPERTY(RowModelBase* kartlar READ kartlar CONSTANT)
+    // Entries from the local store while the fresh list is on its way or could not be had.
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
 public:
     explicit AjandamListPageState(QObject* parent = nullptr)
         : AjandamListPageState(Services::ofApp(), parent)
@@ -33,6 +36,7 @@ public:
     bool bos() const { return m_getirildi && kayitlar().isEmpty(); }
     QString hata() const { return m_hata; }
     RowModel<Ajandam>* kartlar() const { return m_kartlar; }
+    KeptNotice* kept() const { return m_kept; }
     const QList<Ajandam>& kayitlar() const { return m_kartlar->rows(); }
 
     // The present moment, read each time a card is drawn; tests fix it.
@@ -58,6 +62,7 @@ private:
     Services m_services;
     Parent m_parent;
     RowModel<Ajandam>* m_kartlar;
+    KeptNotice* m_kept = new KeptNotice(this);
     bool m_getirildi = false;
     bool m_yukleniyor = false;
     QString m_hata;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agenda/Ajandam.h"
+#include "network/kept.h"
 
 #include <QFuture>
 #include <QList>
@@ -18,6 +19,9 @@ public:
     // 200: the entries, decoded off the UI thread; 404: "Not found"; others: "Cannot get Servis".
     // An absent id or token goes as null, as in every request that carries the user.
     QFuture<QList<Ajandam>> fetchAjandamList(
+        const std::optional<QString>& userId, const std::optional<QString>& token) const;
+    // The list as the back end last gave it to this user, if it was kept.
+    QFuture<std::optional<Kept<QList<Ajandam>>>> keptAjandamList(
         const std::optional<QString>& userId, const std::optional<QString>& token) const;
     // Tracks a tender for the current user: its name travels as "bag", its link as "links".
     // Non-200: "Kayıt yapılamadı???".

@@ -5,8 +5,10 @@
 #include "network/BlogClient.h"
 #include "network/ImageNetworkFactory.h"
 #include "network/MobileApi.h"
+#include "session/Utils.h"
 #include "session/push_token.h"
 #include "session/storage.h"
+#include "store/LocalStore.h"
 
 #include <QNetworkAccessManager>
 
@@ -48,9 +50,17 @@ App* App::instance() { return s_instance; }
 
 void App::setPushTokens(std::unique_ptr<PushTokenSource> source) { m_pushTokens = std::move(source); }
 
+void App::useLocalStore(const QString& path)
+{
+    delete m_localStore;
+    m_localStore = new LocalStore(path, this);
+    m_mobileApi->keepListAnswersIn(m_localStore, [] { return Utils::_parent.userId.value_or(QString()); });
+}
+
 Services App::services() const
 {
-    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_blogClient };
+    return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_blogClient,
+        m_localStore };
 }
 
 Services Services::ofApp()

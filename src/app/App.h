@@ -43,6 +43,10 @@ public:
     QQmlNetworkAccessManagerFactory* imageNetwork() const { return m_imageNetwork.get(); }
     const PushTokenSource& pushTokens() const { return *m_pushTokens; }
     void setPushTokens(std::unique_ptr<PushTokenSource> source);
+    // Keeps the last answer of every list in the SQLite file at `path` from now on (the app's own
+    // data folder in the app; tests that look at it give a file of their own, the others none).
+    void useLocalStore(const QString& path);
+    LocalStore* localStore() const { return m_localStore; }
     // What the state classes of the screens get from this app.
     Services services() const;
 
@@ -57,4 +61,5 @@ private:
     BlogClient* m_blogClient;
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_imageNetwork;
     std::unique_ptr<PushTokenSource> m_pushTokens;
+    LocalStore* m_localStore = nullptr;
 };

@@ -2,6 +2,7 @@
 
 class BlogClient;
 class KeyValueStore;
+class LocalStore;
 class MessageBar;
 class MobileApi;
 class Navigator;
@@ -19,6 +20,7 @@ struct Services {
     KeyValueStore* sessionStore = nullptr;
     const PushTokenSource* pushTokens = nullptr;
     BlogClient* blog = nullptr; // the blog
+    LocalStore* store = nullptr; // the last answers of the lists; none in most tests
 
     static Services ofApp();
     // A copy for one state class: its mobile API requests end when `owner` is destroyed, so a

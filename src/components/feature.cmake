@@ -4,6 +4,7 @@ kalvena_feature(components
         text_forms.cpp text_forms.h
         PagedListModel.cpp PagedListModel.h
         RowModel.cpp RowModel.h
+        KeptNotice.cpp KeptNotice.h
         pickers.h
         CalendarState.cpp CalendarState.h
         TimePickerState.cpp TimePickerState.h
@@ -18,6 +19,7 @@ kalvena_feature(components
         ConfirmDialog.qml
         CustomDialogBox.qml
         IconButton.qml
+        KeptBanner.qml
         ProgressHUD.qml
     SCREENS ConfirmDialog DatePickerDialog DateRangePickerDialog TimePickerDialog
 )

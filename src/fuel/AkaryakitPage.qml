@@ -47,6 +47,13 @@ Page {
             }
         }
 
+        KeptBanner {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            notice: fuel.kept
+            onRetry: fuel.getir()
+        }
+
         ListView {
             objectName: "fiyatList"
             Layout.fillWidth: true

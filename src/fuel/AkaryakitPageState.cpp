@@ -56,15 +56,30 @@ void AkaryakitPageState::akaryakitListesiDoldur()
         .fetchAkaryakitList(m_query)
         .then(this,
             [this](const QList<AkaryakitResponse>& rows) {
+                ++m_settled;
+                m_kept->clear();
                 m_satirlar->reset(rows);
                 m_getirildi = true;
                 m_butonYazisi = QStringLiteral("Getir");
                 Q_EMIT changed();
             })
-        .onFailed(this, [this](const std::exception&) {
+        .onFailed(this, [this, query = m_query](const std::exception&) {
             // Nothing is in flight for this fetch any more: stop claiming to wait, keep the rows.
             m_butonYazisi = QStringLiteral("Getir");
             Q_EMIT changed();
             m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+            // A query answered before shows that answer, marked offline, unless a fetch ends first.
+            const int settled = ++m_settled;
+            AkaryakitService(m_services.api)
+                .keptAkaryakitList(query)
+                .then(this, [this, settled](const std::optional<Kept<QList<AkaryakitResponse>>>& kept) {
+                    if (settled != m_settled || !kept)
+                        return;
+                    m_satirlar->reset(kept->records);
+                    m_getirildi = true;
+                    m_kept->showKept(kept->receivedAt);
+                    m_kept->fetchFailed();
+                    Q_EMIT changed();
+                });
         });
 }

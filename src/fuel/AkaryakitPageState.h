@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Services.h"
+#include "components/KeptNotice.h"
 #include "components/RowModel.h"
 #include "fuel/Akaryakit.h"
 #include "location/IlIlceSecimi.h"
@@ -23,6 +24,8 @@ class AkaryakitPageState : public QObject {
     // The rows of the last fetch that succeeded, as the row shows them: adi, altBaslik, kdvsiz,
     // kdvli, bit.
     Q_PROPERTY(RowModelBase* satirlar READ satirlar CONSTANT)
+    // The kept answer of a query that could not be fetched now.
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
 public:
     explicit AkaryakitPageState(QObject* parent = nullptr)
         : AkaryakitPageState(Services::ofApp(), parent)
@@ -34,6 +37,7 @@ public:
     QString butonYazisi() const { return m_butonYazisi; }
     bool getirildi() const { return m_getirildi; }
     RowModel<AkaryakitResponse>* satirlar() const { return m_satirlar; }
+    KeptNotice* kept() const { return m_kept; }
     const AkaryakitPost& query() const { return m_query; }
     const QList<AkaryakitResponse>& fiyatlar() const { return m_satirlar->rows(); }
 
@@ -56,4 +60,6 @@ private:
     QString m_butonYazisi = QStringLiteral("Getir");
     bool m_getirildi = false;
     RowModel<AkaryakitResponse>* m_satirlar;
+    KeptNotice* m_kept = new KeptNotice(this);
+    int m_settled = 0; // fetches that have ended, either way
 };

@@ -6,3 +6,9 @@ QFuture<QList<AkaryakitResponse>> AkaryakitService::fetchAkaryakitList(const Aka
 {
     return m_api->fetchList<AkaryakitResponse>(QStringLiteral("petrols"), query.toJson());
 }
+
+QFuture<std::optional<Kept<QList<AkaryakitResponse>>>> AkaryakitService::keptAkaryakitList(
+    const AkaryakitPost& query) const
+{
+    return m_api->storedList<AkaryakitResponse>(QStringLiteral("petrols"), query.toJson());
+}

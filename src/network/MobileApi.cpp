@@ -70,7 +70,34 @@ MobileApi::~MobileApi()
 
 MobileApi* MobileApi::boundTo(QObject* owner) const
 {
-    return new MobileApi(m_network, m_baseUrl, m_tls, m_transferTimeoutMs, owner);
+    auto* bound = new MobileApi(m_network, m_baseUrl, m_tls, m_transferTimeoutMs, owner);
+    bound->keepListAnswersIn(m_keptIn, m_keptFor);
+    return bound;
+}
+
+void MobileApi::keepListAnswersIn(LocalStore* store, std::function<QString()> userId)
+{
+    m_keptIn = store;
+    m_keptFor = std::move(userId);
+}
+
+std::optional<AnswerKey> MobileApi::keyOf(const QString& endpoint, const boost::json::object& body) const
+{
+    if (!m_keptIn || !m_keptFor)
+        return std::nullopt;
+    const QString user = m_keptFor();
+    if (user.isEmpty())
+        return std::nullopt;
+    boost::json::object request = body;
+    request.erase("token"); // never written to the disk
+    const std::string text = boost::json::serialize(request);
+    return AnswerKey { user, endpoint, QByteArray(text.data(), qsizetype(text.size())) };
+}
+
+void MobileApi::keep(const AnswerKey& key, const RawAnswer& answer)
+{
+    if (m_keptIn)
+        m_keptIn->keepAnswer(key, StoredAnswer { answer.body, answer.contentType, QDateTime::currentDateTimeUtc() });
 }
 
 QUrl MobileApi::endpointUrl(const QString& endpoint) const

@@ -4,7 +4,9 @@
 #include "network/body_text.h"
 #include "network/decode_pool.h"
 #include "network/json_support.h"
+#include "network/kept.h"
 #include "network/tls_config.h"
+#include "store/LocalStore.h"
 
 #include <QFuture>
 #include <QList>
@@ -12,6 +14,9 @@
 #include <QPointer>
 #include <QUrl>
 #include <QtConcurrent>
+
+#include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -34,8 +39,8 @@ class MobileApi : public QObject {
     Q_OBJECT
 public:
     // A request that receives no byte for transferTimeoutMs fails with a TransportError.
-    MobileApi(QNetworkAccessManager* network, QUrl baseUrl, SharedTls tls, int transferTimeoutMs,
-        QObject* parent = nullptr);
+    MobileApi(
+        QNetworkAccessManager* network, QUrl baseUrl, SharedTls tls, int transferTimeoutMs, QObject* parent = nullptr);
     // Requests still running are aborted: nobody is left to take their answers.
     ~MobileApi() override;
 
@@ -45,18 +50,55 @@ public:
 
     QUrl endpointUrl(const QString& endpoint) const;
 
+    // Every list answer that decodes is kept in `store` under the user `userId` names (nothing is
+    // kept while it names nobody), by endpoint and request without its token; storedList finds it.
+    void keepListAnswersIn(LocalStore* store, std::function<QString()> userId);
+    // The key of a request: the signed-in user, the endpoint, the body without the token.
+    std::optional<AnswerKey> keyOf(const QString& endpoint, const boost::json::object& body) const;
+
     // Sends the body once and completes with whatever status came back, once the whole answer is
     // in; fails only on transport errors (an answer that broke off is one).
     QFuture<RawAnswer> post(const QString& endpoint, const boost::json::object& body);
 
     // 200: the array, each element decoded by Record::fromJson; the charset, the JSON and the records
     // are all decoded on a worker thread. 404: "Not found"; other statuses: "Cannot get Servis".
+    // A list whose answer decodes is kept (see keepListAnswersIn), from the interface thread.
     template <typename Record>
     QFuture<QList<Record>> fetchList(const QString& endpoint, const boost::json::object& body)
     {
-        return post(endpoint, body).then(DecodePool::instance(), [](const RawAnswer& a) {
+        const std::optional<AnswerKey> key = keyOf(endpoint, body);
+        QFuture<RawAnswer> answer = post(endpoint, body);
+        auto decoded = answer.then(DecodePool::instance(), [](const RawAnswer& a) {
             DecodePool::enter();
             return decodeListAnswer<Record>(a);
+        });
+        if (!key)
+            return decoded;
+        return decoded.then(this, [this, key = *key, answer](const QList<Record>& records) {
+            keep(key, answer.result());
+            return records;
+        });
+    }
+
+    // The answer kept for this request, decoded as fetchList decodes it; nothing when none is kept
+    // or it no longer decodes. Never fails.
+    template <typename Record>
+    QFuture<std::optional<Kept<QList<Record>>>> storedList(const QString& endpoint, const boost::json::object& body)
+    {
+        using Result = std::optional<Kept<QList<Record>>>;
+        const std::optional<AnswerKey> key = keyOf(endpoint, body);
+        if (!key)
+            return QtFuture::makeReadyFuture(Result());
+        return m_keptIn->lastAnswer(*key).then(DecodePool::instance(), [](const std::optional<StoredAnswer>& s) {
+            DecodePool::enter();
+            if (!s)
+                return Result();
+            try {
+                return Result(Kept<QList<Record>> {
+                    decodeListAnswer<Record>(RawAnswer { 200, s->contentType, s->body }), s->receivedAt });
+            } catch (const std::exception&) {
+                return Result();
+            }
         });
     }
 
@@ -110,6 +152,7 @@ public:
     }
 
 private:
+    void keep(const AnswerKey& key, const RawAnswer& answer);
     // The body of a 200 answer as UTF-8; ServiceError for the other statuses.
     static QByteArray fetchedUtf8(const RawAnswer& a);
 
@@ -118,4 +161,6 @@ private:
     SharedTls m_tls;
     int m_transferTimeoutMs;
     QList<QPointer<QNetworkReply>> m_running;
+    QPointer<LocalStore> m_keptIn;
+    std::function<QString()> m_keptFor;
 };

@@ -5,6 +5,7 @@ kalvena_feature(network
         body_text.cpp body_text.h
         decode_pool.cpp decode_pool.h
         json_support.cpp json_support.h
+        kept.h tls_config.h
         MobileApi.cpp MobileApi.h
         whole_answer.h
         ImageNetworkFactory.cpp ImageNetworkFactory.h

@@ -79,7 +79,12 @@ template <typename Whole> void takeWholeBody(QNetworkReply* reply, QObject* cont
             if (!state->pumpQueued) {
                 state->pumpQueued = true;
                 QMetaObject::invokeMethod(
-                    context, [weakPump] { if (auto p = weakPump.lock()) (*p)(); }, Qt::QueuedConnection);
+                    context,
+                    [weakPump] {
+                        if (auto p = weakPump.lock())
+                            (*p)();
+                    },
+                    Qt::QueuedConnection);
             }
         } else if (state->finished) {
             state->done = true;

@@ -6,6 +6,7 @@
 #include "app/Navigator.h"
 #include "app/Settings.h"
 #include "session/Utils.h"
+#include "store/LocalStore.h"
 
 using ShellScreens::Target;
 
@@ -71,6 +72,8 @@ void HomeState::logout()
             if (!yes)
                 return;
             m_storage.deleteSecureData(); // not waited for: the login screen shows at once
+            if (m_services.store && Utils::_parent.userId)
+                m_services.store->forgetUser(*Utils::_parent.userId);
             Utils::clearCurrentUser();
             m_services.navigator->replaceAll(Screens::LoginPage, Navigator::Fade);
         });

@@ -46,6 +46,13 @@ Page {
             }
         }
 
+        KeptBanner {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            notice: tenders.kept
+            onRetry: tenders.getir()
+        }
+
         ListView {
             objectName: "ihaleList"
             Layout.fillWidth: true

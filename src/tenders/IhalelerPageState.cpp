@@ -54,33 +54,53 @@ void IhalelerPageState::akaryakitListesiDoldur()
         .fetchIhaleList(m_query)
         .then(this,
             [this](const QList<IhaleResponse>& rows) {
-                m_ihaleler = rows;
-                ++m_nesil;
-                if (!m_takipBekleyenler.isEmpty()) { // those indexes were of the rows before
-                    m_takipBekleyenler.clear();
-                    Q_EMIT takipBekleyenlerChanged();
-                }
-                QList<Satir> satirlar;
-                satirlar.reserve(rows.size());
-                for (const IhaleResponse& r : rows)
-                    satirlar.append({ r, false });
-                m_satirlar->reset(std::move(satirlar));
-                m_getirildi = true;
+                ++m_settled;
+                m_kept->clear();
+                showRows(rows);
                 m_butonYazisi = QStringLiteral("Getir");
                 Q_EMIT changed();
             })
-        .onFailed(this, [this](const std::exception&) {
+        .onFailed(this, [this, query = m_query](const std::exception&) {
             m_butonYazisi = QStringLiteral("Getir");
             Q_EMIT changed();
             m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+            // A query answered before shows that answer, marked offline, unless a fetch ends first.
+            const int settled = ++m_settled;
+            IhalelerService(m_services.api)
+                .keptIhaleList(query)
+                .then(this, [this, settled](const std::optional<Kept<QList<IhaleResponse>>>& kept) {
+                    if (settled != m_settled || !kept)
+                        return;
+                    showRows(kept->records);
+                    m_kept->showKept(kept->receivedAt);
+                    m_kept->fetchFailed();
+                    Q_EMIT changed();
+                });
         });
+}
+
+void IhalelerPageState::showRows(const QList<IhaleResponse>& rows)
+{
+    m_ihaleler = rows;
+    ++m_nesil;
+    if (!m_takipBekleyenler.isEmpty()) { // those indexes were of the rows before
+        m_takipBekleyenler.clear();
+        Q_EMIT takipBekleyenlerChanged();
+    }
+    QList<Satir> satirlar;
+    satirlar.reserve(rows.size());
+    for (const IhaleResponse& r : rows)
+        satirlar.append({ r, false });
+    m_satirlar->reset(std::move(satirlar));
+    m_getirildi = true;
 }
 
 bool IhalelerPageState::detay(int index) const
 {
     if (index < 0 || index >= m_ihaleler.size())
         return false;
-    return UrlLauncher::open(UrlLauncher::fromBackEnd(m_ihaleler[index].link.value_or(QString())), m_services.messageBar);
+    return UrlLauncher::open(
+        UrlLauncher::fromBackEnd(m_ihaleler[index].link.value_or(QString())), m_services.messageBar);
 }
 
 void IhalelerPageState::takibeAl(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Services.h"
+#include "components/KeptNotice.h"
 #include "components/RowModel.h"
 #include "location/IlIlceSecimi.h"
 #include "tenders/Ihale.h"
@@ -23,6 +24,8 @@ class IhalelerPageState : public QObject {
     // The tenders of the last fetch that succeeded, as the card shows them: name, altBaslik,
     // aciklama, bag, and takipBekliyor while its "Takibe Al" request is on its way.
     Q_PROPERTY(RowModelBase* satirlar READ satirlar CONSTANT)
+    // The kept answer of a query that could not be fetched now.
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
 public:
     struct Satir {
         IhaleResponse ihale;
@@ -39,6 +42,7 @@ public:
     QString butonYazisi() const { return m_butonYazisi; }
     bool getirildi() const { return m_getirildi; }
     RowModel<Satir>* satirlar() const { return m_satirlar; }
+    KeptNotice* kept() const { return m_kept; }
     const IhalePost& query() const { return m_query; }
     const QList<IhaleResponse>& ihaleler() const { return m_ihaleler; }
 
@@ -68,7 +72,12 @@ private:
     bool m_getirildi = false;
     QList<IhaleResponse> m_ihaleler;
     QList<int> m_takipBekleyenler;
+    // The rows of a fetched or kept answer; tracking marks of the rows before are dropped.
+    void showRows(const QList<IhaleResponse>& rows);
+
     RowModel<Satir>* m_satirlar;
+    KeptNotice* m_kept = new KeptNotice(this);
+    int m_settled = 0; // fetches that have ended, either way
     int m_nesil = 0; // counts the fetches that replaced the rows
 
     void setTakipBekliyor(int index, bool bekliyor);

@@ -17,7 +17,8 @@ Page {
         id: list
         objectName: "vehicleList"
         anchors.fill: parent
-        visible: pageState.cards.count > 0 && !pageState.loading
+        visible: pageState.cards.count > 0 && (!pageState.loading || pageState.kept.shown)
+        anchors.topMargin: keptBanner.height
         reuseItems: true // cards scrolled out are used again for the cards coming in
         model: pageState.cards
         spacing: 12
@@ -36,10 +37,18 @@ Page {
         }
     }
 
+    KeptBanner {
+        id: keptBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        notice: pageState.kept
+        onRetry: pageState.fetch()
+    }
+
     BusyIndicator {
         objectName: "listBusy"
         anchors.centerIn: parent
-        running: pageState.loading
+        running: pageState.loading && !pageState.kept.shown
         visible: running
     }
 

@@ -14,6 +14,7 @@ AraclarimListPageState::AraclarimListPageState(const Services& services, QObject
     , m_services(services.ownedBy(this))
     , m_user(Utils::_parent)
     , m_cards(new RowModel<VehicleCard::Card>(VehicleCard::roles(), this))
+    , m_kept(new KeptNotice(this))
 {
 }
 
@@ -22,23 +23,37 @@ void AraclarimListPageState::fetch()
     const int number = ++m_fetchNumber;
     m_loading = true;
     m_failed = false;
+    m_kept->retrying();
     Q_EMIT listChanged();
-    ChildrenService(m_services.api)
-        .fetchAraclarimList(m_user.userId, m_user.token)
+    ChildrenService service(m_services.api);
+    if (m_records.isEmpty()) {
+        // What the back end last said stands in until it answers again.
+        service.keptAraclarimList(m_user.userId, m_user.token)
+            .then(this, [this, number](const std::optional<Kept<QList<Araclarim>>>& kept) {
+                if (number != m_fetchNumber || !m_loading || !kept)
+                    return;
+                m_records = kept->records;
+                m_kept->showKept(kept->receivedAt);
+                buildCards();
+            });
+    }
+    service.fetchAraclarimList(m_user.userId, m_user.token)
         .then(this,
             [this, number](const QList<Araclarim>& records) {
                 if (number != m_fetchNumber)
                     return;
                 m_records = records;
                 m_loading = false;
+                m_kept->clear();
                 buildCards();
             })
         .onFailed(this, [this, number](const std::exception&) {
             if (number != m_fetchNumber)
                 return;
-            // The busy indicator ends and the page says so, rather than waiting for ever.
+            // The busy indicator ends and the page says so, rather than waiting for ever; kept
+            // rows stay, under the offline banner, in place of the failure card.
             m_loading = false;
-            m_failed = true;
+            m_failed = !m_kept->fetchFailed();
             Q_EMIT listChanged();
             m_services.messageBar->show(
                 QStringLiteral("Araçlarınız getirilemedi. Bağlantınızı kontrol edip yeniden deneyiniz."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Services.h"
+#include "components/KeptNotice.h"
 #include "session/Parent.h"
 #include "vehicles/Araclarim.h"
 #include "vehicles/vehicle_card.h"
@@ -23,6 +24,8 @@ class AraclarimListPageState : public QObject {
     // One card per record, in the texts and flags the card shows (VehicleCard::roles).
     Q_PROPERTY(RowModelBase* cards READ cards CONSTANT)
     Q_PROPERTY(QString deletingId READ deletingId NOTIFY deletingIdChanged)
+    // Rows from the local store while the fresh list is on its way or could not be had.
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
 public:
     using Clock = std::function<QDateTime()>;
 
@@ -37,6 +40,7 @@ public:
     bool empty() const { return !m_loading && !m_failed && m_records.isEmpty(); }
     RowModel<VehicleCard::Card>* cards() const { return m_cards; }
     QString deletingId() const { return m_deletingId; }
+    KeptNotice* kept() const { return m_kept; }
     const QList<Araclarim>& records() const { return m_records; }
 
     // The countdowns read this clock once per build of the cards (tests fix it).
@@ -65,6 +69,7 @@ private:
     Clock m_clock = [] { return QDateTime::currentDateTime(); };
     QList<Araclarim> m_records;
     RowModel<VehicleCard::Card>* m_cards;
+    KeptNotice* m_kept;
     bool m_loading = false;
     bool m_failed = false;
     int m_fetchNumber = 0;

@@ -32,13 +32,26 @@ ChildrenService::ChildrenService(MobileApi* api)
 {
 }
 
-QFuture<QList<Araclarim>> ChildrenService::fetchAraclarimList(
-    const std::optional<QString>& userId, const std::optional<QString>& token)
+namespace {
+boost::json::object listRequest(const std::optional<QString>& userId, const std::optional<QString>& token)
 {
     boost::json::object body;
     body["user_id"] = json::textOrNull(userId);
     body["token"] = json::textOrNull(token);
-    return m_api->fetchList<Araclarim>(QStringLiteral("aracget"), body);
+    return body;
+}
+}
+
+QFuture<QList<Araclarim>> ChildrenService::fetchAraclarimList(
+    const std::optional<QString>& userId, const std::optional<QString>& token)
+{
+    return m_api->fetchList<Araclarim>(QStringLiteral("aracget"), listRequest(userId, token));
+}
+
+QFuture<std::optional<Kept<QList<Araclarim>>>> ChildrenService::keptAraclarimList(
+    const std::optional<QString>& userId, const std::optional<QString>& token)
+{
+    return m_api->storedList<Araclarim>(QStringLiteral("aracget"), listRequest(userId, token));
 }
 
 QFuture<boost::json::value> ChildrenService::aracGonder(Araclarim& record)

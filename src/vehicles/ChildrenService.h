@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/kept.h"
 #include "vehicles/Araclarim.h"
 
 #include <QFuture>
@@ -14,6 +15,9 @@ public:
     explicit ChildrenService(MobileApi* api);
 
     QFuture<QList<Araclarim>> fetchAraclarimList(
+        const std::optional<QString>& userId, const std::optional<QString>& token);
+    // The list as the back end last gave it to this user, if it was kept.
+    QFuture<std::optional<Kept<QList<Araclarim>>>> keptAraclarimList(
         const std::optional<QString>& userId, const std::optional<QString>& token);
     // Both store the current user's id into record.userId before sending.
     QFuture<boost::json::value> aracGonder(Araclarim& record);

@@ -115,8 +115,7 @@ private Q_SLOTS:
 #ifndef Q_OS_LINUX
         QSKIP("abstract socket names are Linux only");
 #else
-        if (geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty()
-            || !QFile::exists("/usr/bin/python3"))
+        if (geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty() || !QFile::exists("/usr/bin/python3"))
             QSKIP("needs root, setpriv and python3 to run a squatter as another user");
         const QString folder = home("d");
         const QString name = SingleInstance::serverName(folder + "/.local/share/Kalvena/Kalvena");
@@ -132,7 +131,8 @@ private Q_SLOTS:
             QProcess squatter;
             QStringList arguments { "-c", squat, name };
             if (otherUser)
-                arguments = QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3" } + arguments;
+                arguments = QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3" }
+                    + arguments;
             squatter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             squatter.start(otherUser ? "setpriv" : "/usr/bin/python3", arguments);
             QVERIFY(squatter.waitForReadyRead(10000));

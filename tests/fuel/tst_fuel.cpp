@@ -2,9 +2,14 @@
 #include "app/MessageBar.h"
 #include "fuel/Akaryakit.h"
 #include "fuel/AkaryakitPageState.h"
+#include "network/MobileApi.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/modal_script.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The fuel price screen against the fake back end: the query on the wire, the rows shown and
@@ -195,6 +200,55 @@ private Q_SLOTS:
         QCOMPARE(messages[0], QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
         QCOMPARE(s->satirlar()->count(), 1);
         QVERIFY(s->getirildi());
+    }
+
+    // A query answered before (by this user) shows its kept answer, marked offline, when it
+    // cannot be fetched now; another query shows nothing kept; the next answer clears the mark.
+    void keptAnswerOfAQuery()
+    {
+        QTemporaryDir dir;
+        LocalStore store(dir.filePath("store.sqlite"));
+        Utils::_parent = Parent { "7", {}, {}, "tok" };
+        app->mobileApi()->keepListAnswersIn(&store, [] { return Utils::_parent.userId.value_or(QString()); });
+        auto stopKeeping = qScopeGuard([&] {
+            app->mobileApi()->keepListAnswersIn(nullptr, {});
+            Utils::clearCurrentUser();
+        });
+        ModalScript modals(app->navigator());
+        {
+            auto answered = screen();
+            pickRange(*answered, modals);
+            backend.answer(200, QByteArray("[") + row + "]");
+            answered->getir();
+            QVERIFY(fetched(*answered, 0));
+        }
+        store.settled().waitForFinished();
+
+        auto s = screen();
+        pickRange(*s, modals);
+        backend.answer(500, "{}");
+        s->getir();
+        QTRY_VERIFY_WITH_TIMEOUT(s->kept()->offline(), 10000);
+        QCOMPARE(s->satirlar()->count(), 1);
+        QVERIFY(s->getirildi());
+        QVERIFY(s->kept()->text().startsWith(QStringLiteral("Çevrimdışı: ")));
+
+        backend.answer(200, "[]");
+        s->getir();
+        QTRY_VERIFY_WITH_TIMEOUT(!s->kept()->shown(), 10000);
+        QCOMPARE(s->satirlar()->count(), 0);
+
+        auto other = screen(); // no range: another query
+        modals.answers.append(QVariant::fromValue(DateRange { QDate(2021, 4, 1), QDate(2021, 4, 9) }));
+        other->tarihAraligiSec();
+        QTRY_VERIFY(other->query().bit.has_value());
+        backend.answer(500, "{}");
+        const qsizetype before = backend.requests.size();
+        other->getir();
+        QVERIFY(fetched(*other, before));
+        store.settled().waitForFinished();
+        QTest::qWait(50);
+        QVERIFY(!other->kept()->shown() && other->satirlar()->count() == 0);
     }
 };
 

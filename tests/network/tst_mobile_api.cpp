@@ -321,7 +321,7 @@ private Q_SLOTS:
     void untrustedCertificateIsATransportError()
     {
         QNetworkAccessManager network;
-        MobileApi strict(&network, backend.baseUrl(), QSslConfiguration::defaultConfiguration(), 30000);
+        MobileApi strict(&network, backend.baseUrl(), std::make_shared<const TlsConfig>(QString()), 30000);
         backend.answer(200, "1");
         QCOMPARE(outcome(strict.write("aracsil", {})), QStringLiteral("transport error"));
         QCOMPARE(backend.requests.size(), 0);

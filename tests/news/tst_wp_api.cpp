@@ -200,7 +200,7 @@ private Q_SLOTS:
     void untrustedCertificateIsAnEmptyAnswer()
     {
         backend->answer(jsonAnswer(page({ PostFixture {} })));
-        BlogClient client(app->network(), backend->baseUrl(), QSslConfiguration::defaultConfiguration());
+        BlogClient client(app->network(), backend->baseUrl(), std::make_shared<const TlsConfig>(QString()));
         QCOMPARE(await(WpApi(&client).getPostsList(0)).size(), 0);
     }
 

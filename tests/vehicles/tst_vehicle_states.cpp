@@ -3,7 +3,9 @@
 #include "app/ModalRequest.h"
 #include "app/Navigator.h"
 #include "components/pickers.h"
+#include "network/MobileApi.h"
 #include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 #include "vehicles/AraclarimListPageState.h"
@@ -11,7 +13,10 @@
 #include "vehicles/NewCarDialogBoxState.h"
 #include "vehicles/vehicle_fixtures.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The list page and the two dialogs, driven through their state classes against a fake back end.
@@ -116,6 +121,68 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!list.loading(), 10000);
         QVERIFY(list.failed());
         QCOMPARE(backend.requests.size(), 3);
+    }
+
+    // The last list the back end gave stands in while the next is on its way, and after it could
+    // not be had; it is the signed-in user's alone, and its key holds no token.
+    void keptListStandsIn()
+    {
+        QTemporaryDir dir;
+        LocalStore store(dir.filePath("store.sqlite"));
+        app->mobileApi()->keepListAnswersIn(&store, [] { return Utils::_parent.userId.value_or(QString()); });
+        auto stopKeeping = qScopeGuard([&] { app->mobileApi()->keepListAnswersIn(nullptr, {}); });
+        Utils::_parent = Parent { "7", "Ali", "Kaya", "secret-token-4711" };
+
+        AraclarimListPageState first(services(), nullptr);
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        first.fetch();
+        QTRY_VERIFY_WITH_TIMEOUT(!first.loading(), 10000);
+        const qsizetype keptRows = first.records().size();
+        QVERIFY(keptRows > 1 && !first.kept()->shown());
+        store.settled().waitForFinished();
+
+        // Shown at once with its time, then replaced by the fresh answer.
+        AraclarimListPageState second(services(), nullptr);
+        backend.answer(200, R"([{"id":"1","a_plaka":"34 AB 1"}])");
+        backend.hold();
+        second.fetch();
+        QTRY_VERIFY_WITH_TIMEOUT(second.kept()->shown(), 10000);
+        QVERIFY(second.loading());
+        QCOMPARE(second.records().size(), keptRows);
+        QCOMPARE(second.cards()->count(), keptRows);
+        QVERIFY(second.kept()->text().startsWith(QStringLiteral("Son güncelleme: ")));
+        backend.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!second.loading(), 10000);
+        QVERIFY(!second.kept()->shown() && second.kept()->text().isEmpty());
+        QCOMPARE(second.records().size(), 1);
+        store.settled().waitForFinished();
+
+        // A failed fetch keeps the kept rows under the offline banner instead of the failure card.
+        AraclarimListPageState third(services(), nullptr);
+        backend.answer(500, "[]");
+        third.fetch();
+        QTRY_VERIFY_WITH_TIMEOUT(!third.loading(), 10000);
+        QVERIFY(third.kept()->offline() && !third.failed());
+        QCOMPARE(third.records().size(), 1);
+        QVERIFY(third.kept()->text().startsWith(QStringLiteral("Çevrimdışı: ")));
+        QVERIFY(third.kept()->text().endsWith(QStringLiteral(" itibarıyla kayıtlı veriler gösteriliyor")));
+
+        // Another account on this machine sees nothing of it.
+        Utils::_parent = Parent { "8", {}, {}, "other" };
+        AraclarimListPageState other(services(), nullptr);
+        other.fetch();
+        QTRY_VERIFY_WITH_TIMEOUT(!other.loading(), 10000);
+        QVERIFY(other.failed() && !other.kept()->shown() && other.records().isEmpty());
+
+        store.settled().waitForFinished();
+        QByteArray bytes;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes += f.readAll();
+        }
+        QVERIFY(bytes.contains("34 AB 1"));
+        QVERIFY(!bytes.contains("secret-token-4711"));
     }
 
     void deleteAsksThenDeletes_data()
