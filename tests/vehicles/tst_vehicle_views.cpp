@@ -2,11 +2,13 @@
 #include "app/Navigator.h"
 #include "session/Utils.h"
 #include "shell/HomeState.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 #include "vehicles/vehicle_fixtures.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
@@ -146,6 +148,37 @@ private Q_SLOTS:
         backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
         QVERIFY(click(ui.window, findItem(findItem(ui.window, "failedCard"), "noticeAction")));
         QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
+    }
+
+    // The list the back end gave last time stays on the page, under the offline banner, when the
+    // next fetch fails; "Yeniden Dene" on the banner fetches again.
+    void keptListUnderTheOfflineBanner()
+    {
+        QTemporaryDir dir;
+        ViewHarness ui(backend.settings());
+        ui.app.useLocalStore(dir.filePath("store.sqlite"));
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        QVERIFY(openVehicles(ui));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
+        QVERIFY(!findItem(ui.window, "keptBanner")->isVisible());
+        ui.app.localStore()->settled().waitForFinished();
+
+        backend.answer(500, "[]");
+        auto* shell = ui.find("home")->findChild<HomeState*>();
+        shell->_onSelectItem(0);
+        shell->_onSelectItem(3);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findItem(ui.window, "keptRetry") && findItem(ui.window, "keptRetry")->isVisible(), 10000);
+        QVERIFY(textIn(ui.window, "keptText").startsWith(QStringLiteral("Çevrimdışı: ")));
+        QVERIFY(findItem(ui.window, "vehicleCard0")->isVisible());
+        QVERIFY(!findItem(ui.window, "failedCard")->isVisible());
+        QVERIFY(!findItem(ui.window, "listBusy")->isVisible());
+        QVERIFY(ui.screenshot("vehicles-offline"));
+
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        QVERIFY(click(ui.window, findItem(ui.window, "keptRetry")));
+        QTRY_VERIFY_WITH_TIMEOUT(!findItem(ui.window, "keptBanner")->isVisible(), 10000);
+        QVERIFY(findItem(ui.window, "vehicleCard0")->isVisible());
     }
 
     void addDialogShowsItsMessages()
