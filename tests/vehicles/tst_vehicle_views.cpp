@@ -169,7 +169,7 @@ private Q_SLOTS:
         shell->_onSelectItem(3);
         QTRY_VERIFY_WITH_TIMEOUT(
             findItem(ui.window, "keptRetry") && findItem(ui.window, "keptRetry")->isVisible(), 10000);
-        QVERIFY(textIn(ui.window, "keptText").startsWith(QStringLiteral("Çevrimdışı: ")));
+        QVERIFY(textOf(findItem(ui.window, "keptText")).startsWith(QStringLiteral("Çevrimdışı: ")));
         QVERIFY(findItem(ui.window, "vehicleCard0")->isVisible());
         QVERIFY(!findItem(ui.window, "failedCard")->isVisible());
         QVERIFY(!findItem(ui.window, "listBusy")->isVisible());
