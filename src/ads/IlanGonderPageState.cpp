@@ -6,6 +6,8 @@
 #include "app/Screens.h"
 #include "components/text_forms.h"
 #include "fuel/TarihAraligi.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 
 #include <QTimer>
 
@@ -125,6 +127,7 @@ void IlanGonderPageState::gonder()
     Q_EMIT changed();
     if (!valid)
         return;
+    LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("userilanget"));
     IlanlarService(m_services.api)
         .ilanGonder(m_yeniIlan)
         .then(this,

@@ -55,13 +55,26 @@ QFuture<QList<IlanlarResponse>> IlanlarService::fetchIlanlarList(const IlanlarPo
     return m_api->fetchList<IlanlarResponse>(QStringLiteral("ilanget"), query.toJson());
 }
 
-QFuture<QList<IlanlarResponse>> IlanlarService::fetchuserIlanlarList(
-    const std::optional<QString>& userId, const std::optional<QString>& token)
+namespace {
+boost::json::object ownAdsRequest(const std::optional<QString>& userId, const std::optional<QString>& token)
 {
     boost::json::object body;
     body["user_id"] = json::textOrNull(userId);
     body["token"] = json::textOrNull(token);
-    return m_api->fetchList<IlanlarResponse>(QStringLiteral("userilanget"), body);
+    return body;
+}
+}
+
+QFuture<QList<IlanlarResponse>> IlanlarService::fetchuserIlanlarList(
+    const std::optional<QString>& userId, const std::optional<QString>& token)
+{
+    return m_api->fetchList<IlanlarResponse>(QStringLiteral("userilanget"), ownAdsRequest(userId, token));
+}
+
+QFuture<std::optional<Kept<QList<IlanlarResponse>>>> IlanlarService::keptuserIlanlarList(
+    const std::optional<QString>& userId, const std::optional<QString>& token)
+{
+    return m_api->storedList<IlanlarResponse>(QStringLiteral("userilanget"), ownAdsRequest(userId, token));
 }
 
 QFuture<ItemDetails> IlanlarService::fetchItemUserList(const std::optional<QString>& id)

@@ -2,6 +2,7 @@
 
 #include "ads/Ilanlar.h"
 #include "ads/ItemDetails.h"
+#include "network/kept.h"
 
 #include <QFuture>
 #include <QList>
@@ -17,6 +18,9 @@ public:
     // 404: "Not found"; other statuses: "Cannot get Servis".
     QFuture<QList<IlanlarResponse>> fetchIlanlarList(const IlanlarPost& query);
     QFuture<QList<IlanlarResponse>> fetchuserIlanlarList(
+        const std::optional<QString>& userId, const std::optional<QString>& token);
+    // The user's ads as the back end last gave them, if they were kept.
+    QFuture<std::optional<Kept<QList<IlanlarResponse>>>> keptuserIlanlarList(
         const std::optional<QString>& userId, const std::optional<QString>& token);
     // Overwrites the shared itemDetails and completes with a copy of what this lookup stored, so
     // that a caller never shows another lookup's owner.

@@ -13,10 +13,18 @@ Page {
     IlanlarimListPageState { id: mine }
     Component.onCompleted: mine.yukle()
 
+    KeptBanner {
+        id: keptBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        notice: mine.kept
+        onRetry: mine.yukle()
+    }
+
     BusyIndicator {
         objectName: "ownAdsBusy"
         anchors.centerIn: parent
-        running: mine.yukleniyor
+        running: mine.yukleniyor && !mine.kept.shown
         visible: running
     }
 
@@ -61,7 +69,8 @@ Page {
         id: list
         objectName: "ownAdsList"
         anchors.fill: parent
-        visible: !mine.yukleniyor && mine.ilanlar.count > 0
+        anchors.topMargin: keptBanner.height
+        visible: (!mine.yukleniyor || mine.kept.shown) && mine.ilanlar.count > 0
         model: mine.ilanlar
         spacing: 12
         topMargin: 12

@@ -7,6 +7,7 @@
 #include "app/Screens.h"
 #include "network/api_errors.h"
 #include "session/Utils.h"
+#include "store/LocalStore.h"
 
 IlanlarimListPageState::IlanlarimListPageState(const Services& services, QObject* parent)
     : QObject(parent)
@@ -21,18 +22,27 @@ void IlanlarimListPageState::yukle()
     const int generation = ++m_generation;
     m_yukleniyor = true;
     m_hata.clear();
+    m_kept->retrying();
     Q_EMIT changed();
-    IlanlarService(m_services.api)
-        .fetchuserIlanlarList(m_user.userId, m_user.token)
+    IlanlarService service(m_services.api);
+    if (m_ilanlar->count() == 0) {
+        // What the back end last said stands in until it answers again.
+        service.keptuserIlanlarList(m_user.userId, m_user.token)
+            .then(this, [this, generation](const std::optional<Kept<QList<IlanlarResponse>>>& kept) {
+                if (generation != m_generation || !m_yukleniyor || !kept)
+                    return;
+                showAds(kept->records);
+                m_kept->showKept(kept->receivedAt);
+                Q_EMIT changed();
+            });
+    }
+    service.fetchuserIlanlarList(m_user.userId, m_user.token)
         .then(this,
             [this, generation](const QList<IlanlarResponse>& ads) {
                 if (generation != m_generation)
                     return;
-                QList<IlanRow> rows;
-                rows.reserve(ads.size());
-                for (const IlanlarResponse& ad : ads)
-                    rows.append(IlanRow::from(ad));
-                m_ilanlar->reset(std::move(rows));
+                m_kept->clear();
+                showAds(ads);
                 m_yukleniyor = false;
                 m_yuklendi = true;
                 Q_EMIT changed();
@@ -41,7 +51,8 @@ void IlanlarimListPageState::yukle()
             if (generation != m_generation)
                 return;
             m_yukleniyor = false;
-            m_hata = errorMessage(e);
+            if (!m_kept->fetchFailed()) // kept ads stay, under the offline banner
+                m_hata = errorMessage(e);
             Q_EMIT changed();
             m_services.messageBar->show(QStringLiteral("İlanlarınız getirilemedi."));
         });
@@ -65,6 +76,7 @@ void IlanlarimListPageState::sil(const QString& id)
                 done();
                 return;
             }
+            LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("userilanget"));
             IlanlarService(m_services.api)
                 .ilanSil(id)
                 .then(this,
@@ -78,3 +90,12 @@ void IlanlarimListPageState::sil(const QString& id)
 }
 
 void IlanlarimListPageState::ekle() { m_services.navigator->push(Screens::IlanGonderPage); }
+
+void IlanlarimListPageState::showAds(const QList<IlanlarResponse>& ads)
+{
+    QList<IlanRow> rows;
+    rows.reserve(ads.size());
+    for (const IlanlarResponse& ad : ads)
+        rows.append(IlanRow::from(ad));
+    m_ilanlar->reset(std::move(rows));
+}

@@ -2,6 +2,7 @@
 
 #include "ads/ilan_rows.h"
 #include "app/Services.h"
+#include "components/KeptNotice.h"
 #include "session/Parent.h"
 
 #include <QObject>
@@ -13,6 +14,8 @@ class IlanlarimListPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RowModelBase* ilanlar READ ilanlar CONSTANT)
+    // Ads from the local store while the fresh list is on its way or could not be had.
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
     Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     Q_PROPERTY(bool yuklendi READ yuklendi NOTIFY changed)
     Q_PROPERTY(QString hata READ hata NOTIFY changed)
@@ -25,6 +28,7 @@ public:
     IlanlarimListPageState(const Services& services, QObject* parent);
 
     RowModel<IlanRow>* ilanlar() const { return m_ilanlar; }
+    KeptNotice* kept() const { return m_kept; }
     bool yukleniyor() const { return m_yukleniyor; }
     bool yuklendi() const { return m_yuklendi; } // an answer arrived (possibly with no ads)
     QString hata() const { return m_hata; } // the last fetch's failure, empty otherwise
@@ -44,6 +48,8 @@ private:
     Services m_services;
     Parent m_user;
     RowModel<IlanRow>* m_ilanlar;
+    KeptNotice* m_kept = new KeptNotice(this);
+    void showAds(const QList<IlanlarResponse>& ads);
     bool m_yukleniyor = false;
     bool m_yuklendi = false;
     QString m_hata;

@@ -84,6 +84,7 @@ Page {
             width: ListView.view.width
             height: implicitHeight
             onAciklamaIstendi: {
+                agenda.girdiAcildi(index)
                 description.description = agenda.aciklama(index)
                 description.open()
             }

@@ -1,11 +1,13 @@
 #include "agenda/AjandamListPageState.h"
 
 #include "agenda/AjandamService.h"
+#include "agenda/tender_changes.h"
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
 #include "app/Screens.h"
 #include "network/api_errors.h"
 #include "session/Utils.h"
+#include "store/LocalStore.h"
 
 AjandamListPageState::AjandamListPageState(const Services& services, QObject* parent)
     : QObject(parent)
@@ -16,6 +18,7 @@ AjandamListPageState::AjandamListPageState(const Services& services, QObject* pa
               { "baslik", [](const Ajandam& a) { return a.baslik.value_or(QString()); } },
               { "end", [](const Ajandam& a) { return a.end.value_or(QString()); } },
               { "gun", [this](const Ajandam& a) { return gunYazisi(kalanGun(a)); } },
+              { "degisiklik", [this](const Ajandam& a) { return a.id ? m_rozetler.value(*a.id) : QString(); } },
               { "kirmizi",
                   [this](const Ajandam& a) {
                       const auto gun = kalanGun(a);
@@ -46,17 +49,24 @@ void AjandamListPageState::fetchAjandamList()
     m_kept->retrying();
     Q_EMIT changed();
     AjandamService service(m_services.api);
-    if (kayitlar().isEmpty()) {
-        // What the back end last said stands in until it answers again.
-        service.keptAjandamList(m_parent.userId, m_parent.token)
-            .then(this, [this, nesil](const std::optional<Kept<QList<Ajandam>>>& kept) {
-                if (nesil != m_nesil || !m_yukleniyor || !kept)
-                    return;
+    const bool bosken = kayitlar().isEmpty();
+    m_onceki.reset();
+    m_yeniGelen.reset();
+    // Asked before the fresh list is sent: the store answers in order, so this is the list before it.
+    service.keptAjandamList(m_parent.userId, m_parent.token)
+        .then(this, [this, nesil, bosken](const std::optional<Kept<QList<Ajandam>>>& kept) {
+            if (nesil != m_nesil)
+                return;
+            m_onceki = kept ? kept->records : QList<Ajandam>();
+            if (m_yeniGelen) {
+                degisiklikleriIsle(*std::exchange(m_yeniGelen, std::nullopt));
+            } else if (bosken && m_yukleniyor && kept) {
+                // What the back end last said stands in until it answers again.
                 m_kartlar->reset(kept->records);
                 m_kept->showKept(kept->receivedAt);
                 Q_EMIT changed();
-            });
-    }
+            }
+        });
     service.fetchAjandamList(m_parent.userId, m_parent.token)
         .then(this,
             [this, nesil](const QList<Ajandam>& list) {
@@ -64,6 +74,10 @@ void AjandamListPageState::fetchAjandamList()
                     return;
                 m_kept->clear();
                 m_kartlar->reset(list);
+                if (m_onceki)
+                    degisiklikleriIsle(list);
+                else
+                    m_yeniGelen = list; // compared once the kept list is read
                 m_getirildi = true;
                 m_yukleniyor = false;
                 Q_EMIT changed();
@@ -99,6 +113,7 @@ void AjandamListPageState::sil(int index)
         .then(this, [this, id](bool evet) {
             if (!evet)
                 return;
+            LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("ajandamget"));
             AjandamService(m_services.api)
                 .ajandaSil(id)
                 .then(this,
@@ -112,4 +127,33 @@ void AjandamListPageState::sil(int index)
                     })
                 .onFailed(this, [](const std::exception&) {});
         });
+}
+
+void AjandamListPageState::degisiklikleriIsle(const QList<Ajandam>& now)
+{
+    if (!m_services.store || !m_parent.userId)
+        return;
+    // The first list ever seen marks nothing.
+    const QList<TenderChange> changes
+        = m_onceki && !m_onceki->isEmpty() ? TenderChanges::between(*m_onceki, now) : QList<TenderChange>();
+    m_services.store->noteTenderChanges(*m_parent.userId, changes)
+        .then(this, [this](const QList<TenderChange>& unseen) {
+            m_rozetler.clear();
+            for (const TenderChange& c : unseen)
+                m_rozetler.insert(c.entryId, TenderChanges::badge(c));
+            m_kartlar->reset(kayitlar());
+            Q_EMIT changed();
+        });
+}
+
+void AjandamListPageState::girdiAcildi(int index)
+{
+    if (index < 0 || index >= kayitlar().size())
+        return;
+    const Ajandam entry = kayitlar().at(index);
+    if (!entry.id || !m_rozetler.remove(*entry.id))
+        return;
+    if (m_services.store && m_parent.userId)
+        m_services.store->tenderChangeSeen(*m_parent.userId, *entry.id);
+    m_kartlar->replace(index, entry);
 }

@@ -4,9 +4,11 @@
 #include "app/Services.h"
 #include "components/KeptNotice.h"
 #include "components/RowModel.h"
+#include "network/kept.h"
 #include "session/Parent.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -46,6 +48,8 @@ public:
     Q_INVOKABLE void fetchAjandamList();
     // The description for the detail dialog.
     Q_INVOKABLE QString aciklama(int index) const;
+    // The user opened this entry: its change badge goes, for good.
+    Q_INVOKABLE void girdiAcildi(int index);
     // Asks "Onayla"; on "Evet" deletes the entry, and on success shows a fresh shell in place of
     // the whole history.
     Q_INVOKABLE void sil(int index);
@@ -58,11 +62,17 @@ Q_SIGNALS:
 
 private:
     std::optional<qint64> kalanGun(const Ajandam& a) const;
+    // Notes what changed against the kept list of the fetch that brought `now`, then shows the
+    // badges of every change not yet seen.
+    void degisiklikleriIsle(const QList<Ajandam>& now);
 
     Services m_services;
     Parent m_parent;
     RowModel<Ajandam>* m_kartlar;
     KeptNotice* m_kept = new KeptNotice(this);
+    std::optional<QList<Ajandam>> m_onceki; // the kept list as the latest fetch began, once read
+    std::optional<QList<Ajandam>> m_yeniGelen; // a fresh list that came before it was read
+    QHash<QString, QString> m_rozetler; // entry id -> change badge
     bool m_getirildi = false;
     bool m_yukleniyor = false;
     QString m_hata;

@@ -13,6 +13,7 @@ Rectangle {
     required property string end
     required property string gun
     required property bool kirmizi
+    required property string degisiklik // what changed since the user last opened it, or nothing
     signal aciklamaIstendi()
     signal silIstendi()
 
@@ -49,6 +50,22 @@ Rectangle {
                 maximumLineCount: 1
                 color: card.orange
                 font.pixelSize: 20
+            }
+            Label {
+                objectName: "ajandaDegisiklik"
+                visible: card.degisiklik !== ""
+                text: card.degisiklik
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+                color: "black"
+                font.pixelSize: 13
+                font.bold: true
+                leftPadding: 8
+                rightPadding: 8
+                topPadding: 3
+                bottomPadding: 3
+                background: Rectangle { color: card.orange; radius: 8 }
             }
             Row {
                 IconButton {

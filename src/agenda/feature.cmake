@@ -4,6 +4,7 @@ kalvena_feature(agenda
         Ajandam.cpp Ajandam.h
         AjandamService.cpp AjandamService.h
         AjandamListPageState.cpp AjandamListPageState.h
+        tender_changes.cpp tender_changes.h
     QML
         AjandamListPage.qml
         AjandamListTileCard.qml

@@ -37,6 +37,7 @@ Rectangle {
             visible: banner.notice.offline
             flat: true
             text: "Yeniden Dene"
+            font.capitalization: Font.MixedCase
             anchors.verticalCenter: parent.verticalCenter
             onClicked: banner.retry()
         }

@@ -1,6 +1,7 @@
 #include "network/MobileApi.h"
 
 #include "network/whole_answer.h"
+#include "store/LocalStore.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -92,6 +93,13 @@ std::optional<AnswerKey> MobileApi::keyOf(const QString& endpoint, const boost::
     request.erase("token"); // never written to the disk
     const std::string text = boost::json::serialize(request);
     return AnswerKey { user, endpoint, QByteArray(text.data(), qsizetype(text.size())) };
+}
+
+QFuture<std::optional<StoredAnswer>> MobileApi::keptAnswer(const AnswerKey& key) const
+{
+    if (!m_keptIn)
+        return QtFuture::makeReadyFuture(std::optional<StoredAnswer>());
+    return m_keptIn->lastAnswer(key);
 }
 
 void MobileApi::keep(const AnswerKey& key, const RawAnswer& answer)

@@ -6,7 +6,7 @@
 #include "network/json_support.h"
 #include "network/kept.h"
 #include "network/tls_config.h"
-#include "store/LocalStore.h"
+#include "store/stored_answer.h"
 
 #include <QFuture>
 #include <QList>
@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class LocalStore;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -89,7 +90,7 @@ public:
         const std::optional<AnswerKey> key = keyOf(endpoint, body);
         if (!key)
             return QtFuture::makeReadyFuture(Result());
-        return m_keptIn->lastAnswer(*key).then(DecodePool::instance(), [](const std::optional<StoredAnswer>& s) {
+        return keptAnswer(*key).then(DecodePool::instance(), [](const std::optional<StoredAnswer>& s) {
             DecodePool::enter();
             if (!s)
                 return Result();
@@ -153,6 +154,7 @@ public:
 
 private:
     void keep(const AnswerKey& key, const RawAnswer& answer);
+    QFuture<std::optional<StoredAnswer>> keptAnswer(const AnswerKey& key) const;
     // The body of a 200 answer as UTF-8; ServiceError for the other statuses.
     static QByteArray fetchedUtf8(const RawAnswer& a);
 

@@ -78,6 +78,17 @@ void AnswerTable::keep(const AnswerKey& key, const StoredAnswer& answer)
     });
 }
 
+void AnswerTable::forgetEndpoint(const QString& userId, const QString& endpoint)
+{
+    if (!m_db.usable())
+        return;
+    m_db.write([&] {
+        return m_db.run(QStringLiteral("DELETE FROM answers WHERE user_id = ? AND endpoint = ?"),
+                   { text(userId), text(endpoint) })
+            .has_value();
+    });
+}
+
 void AnswerTable::forgetUser(const QString& userId)
 {
     if (!m_db.usable())

@@ -13,6 +13,7 @@ public:
     std::optional<StoredAnswer> find(const AnswerKey& key);
     void keep(const AnswerKey& key, const StoredAnswer& answer);
     void forgetUser(const QString& userId);
+    void forgetEndpoint(const QString& userId, const QString& endpoint);
 
 private:
     StoreDatabase& m_db;

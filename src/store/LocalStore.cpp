@@ -2,6 +2,7 @@
 
 #include "store/AnswerTable.h"
 #include "store/StoreDatabase.h"
+#include "store/TenderChangeTable.h"
 
 #include <QPromise>
 #include <QStandardPaths>
@@ -24,6 +25,7 @@ public:
             db = std::make_unique<StoreDatabase>(this->path);
             db->open();
             answers = std::make_unique<AnswerTable>(*db, this->limits);
+            tenderChanges = std::make_unique<TenderChangeTable>(*db);
         });
     }
 
@@ -31,6 +33,7 @@ public:
     {
         post([this] {
             answers.reset();
+            tenderChanges.reset();
             db.reset();
             QThread::currentThread()->quit();
         });
@@ -65,6 +68,7 @@ public:
     // Made, used and destroyed on the store's thread only.
     std::unique_ptr<StoreDatabase> db;
     std::unique_ptr<AnswerTable> answers;
+    std::unique_ptr<TenderChangeTable> tenderChanges;
 };
 
 LocalStore::LocalStore(QString filePath, QObject* parent)
@@ -97,9 +101,31 @@ void LocalStore::keepAnswer(const AnswerKey& key, const StoredAnswer& answer)
     m_worker->post([w = m_worker.get(), key, answer] { w->answers->keep(key, answer); });
 }
 
+QFuture<QList<TenderChange>> LocalStore::noteTenderChanges(const QString& userId, const QList<TenderChange>& changes)
+{
+    return m_worker->ask<QList<TenderChange>>(
+        [w = m_worker.get(), userId, changes] { return w->tenderChanges->note(userId, changes); });
+}
+
+void LocalStore::tenderChangeSeen(const QString& userId, const QString& entryId)
+{
+    m_worker->post([w = m_worker.get(), userId, entryId] { w->tenderChanges->seen(userId, entryId); });
+}
+
 QFuture<void> LocalStore::forgetUser(const QString& userId)
 {
-    return m_worker->ask<void>([w = m_worker.get(), userId] { w->answers->forgetUser(userId); });
+    return m_worker->ask<void>([w = m_worker.get(), userId] {
+        w->tenderChanges->forgetUser(userId);
+        w->answers->forgetUser(userId); // last: it scrubs the file of what both deleted
+    });
+}
+
+void LocalStore::forgetList(LocalStore* store, const std::optional<QString>& userId, const QString& endpoint)
+{
+    if (!store || !userId)
+        return;
+    store->m_worker->post(
+        [w = store->m_worker.get(), user = *userId, endpoint] { w->answers->forgetEndpoint(user, endpoint); });
 }
 
 QFuture<void> LocalStore::settled()

@@ -1,32 +1,14 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
+#include "store/stored_answer.h"
+
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-// Where a kept list answer belongs: the signed-in user, the endpoint, and the request body as it
-// was sent but without its token (compact JSON).
-struct AnswerKey {
-    QString userId;
-    QString endpoint;
-    QByteArray request;
-
-    bool operator==(const AnswerKey&) const = default;
-};
-
-// The last successful answer of one request, as it came off the wire.
-struct StoredAnswer {
-    QByteArray body;
-    QByteArray contentType;
-    QDateTime receivedAt; // UTC
-
-    bool operator==(const StoredAnswer&) const = default;
-};
 
 // The app's one SQLite file: the last answer of every list request, per user. All database work
 // runs on one thread of the store's own, with the one connection it opened; the interface thread
@@ -58,8 +40,17 @@ public:
     QFuture<std::optional<StoredAnswer>> lastAnswer(const AnswerKey& key);
     // Keeps `answer` as the last of `key`, replacing the one before, in the order called.
     void keepAnswer(const AnswerKey& key, const StoredAnswer& answer);
+    // Notes changes of the user's tracked tenders, then completes with every change the user has
+    // not seen yet (none when the store is not usable).
+    QFuture<QList<TenderChange>> noteTenderChanges(const QString& userId, const QList<TenderChange>& changes);
+    // The user has seen the change of this entry.
+    void tenderChangeSeen(const QString& userId, const QString& entryId);
     // Deletes every row of this user.
     QFuture<void> forgetUser(const QString& userId);
+    // Deletes the user's kept answers of one endpoint: a write that changes that list makes them
+    // wrong. Called as the write is sent (it may take effect even when its answer never comes);
+    // does nothing without a store or a user.
+    static void forgetList(LocalStore* store, const std::optional<QString>& userId, const QString& endpoint);
     // Completes once everything queued before it has been done (tests, shutdown).
     QFuture<void> settled();
     // False once opening failed; the store then keeps and finds nothing.

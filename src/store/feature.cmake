@@ -2,6 +2,8 @@
 kalvena_feature(store
     SOURCES
         AnswerTable.cpp AnswerTable.h
+        TenderChangeTable.cpp TenderChangeTable.h
+        stored_answer.h
         LocalStore.cpp LocalStore.h
         migrations.cpp migrations.h
         store_file.cpp store_file.h

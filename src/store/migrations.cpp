@@ -23,6 +23,15 @@ const QList<Migration>& migrations()
         // Every read and keep takes the next use count, and the byte bound walks the rows in use
         // order: without an index, a scan and a sort each time.
         { 2, { QStringLiteral("CREATE INDEX answers_by_last_use ON answers (last_used)") } },
+        // Changes of tracked tenders the user has not seen yet, one row per agenda entry.
+        { 3,
+            { QStringLiteral("CREATE TABLE tender_changes ("
+                             " user_id TEXT NOT NULL,"
+                             " entry_id TEXT NOT NULL,"
+                             " old_start TEXT NOT NULL,"
+                             " new_start TEXT NOT NULL,"
+                             " description_changed INTEGER NOT NULL,"
+                             " PRIMARY KEY (user_id, entry_id))") } },
     };
     return steps;
 }

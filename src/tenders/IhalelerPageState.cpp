@@ -5,6 +5,8 @@
 #include "app/UrlLauncher.h"
 #include "fuel/Akaryakit.h"
 #include "fuel/TarihAraligi.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "tenders/IhalelerService.h"
 
 IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
@@ -114,6 +116,7 @@ void IhalelerPageState::takibeAl(int index)
         if (nesil == m_nesil)
             setTakipBekliyor(index, false);
     };
+    LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("ajandamget"));
     AjandamService(m_services.api)
         .ajandaadd(t.name, t.no, t.tar, t.aciklama, t.link)
         .then(this,

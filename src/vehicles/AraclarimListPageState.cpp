@@ -5,6 +5,7 @@
 #include "app/Screens.h"
 #include "network/MobileApi.h"
 #include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "vehicles/ChildrenService.h"
 #include "vehicles/vehicle_card.h"
 #include "vehicles/write_answer.h"
@@ -105,6 +106,7 @@ void AraclarimListPageState::sil(int index)
             if (!yes || !m_deletingId.isEmpty())
                 return;
             setDeletingId(id.value_or(QStringLiteral("-")));
+            LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("aracget"));
             ChildrenService(m_services.api)
                 .aracSil(id)
                 .then(this,

@@ -1,5 +1,7 @@
 #include "vehicles/EditCarDialogBoxState.h"
 
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "vehicles/ChildrenService.h"
 
 namespace {
@@ -45,5 +47,6 @@ void EditCarDialogBoxState::save()
 {
     if (m_done || m_saving)
         return;
+    LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("aracget"));
     send(ChildrenService(m_services.api).aracDuzenle(m_record), QStringLiteral("Duzenlendi"));
 }

@@ -1,6 +1,8 @@
 #include "vehicles/NewCarDialogBoxState.h"
 
 #include "app/MessageBar.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "vehicles/ChildrenService.h"
 
 #include <QGuiApplication>
@@ -66,5 +68,6 @@ void NewCarDialogBoxState::save()
         if (!*figure)
             *figure = QStringLiteral("1");
     Q_EMIT formChanged();
+    LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("aracget"));
     send(ChildrenService(m_services.api).aracGonder(m_record), QStringLiteral("Eklendi"));
 }

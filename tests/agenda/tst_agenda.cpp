@@ -3,9 +3,11 @@
 #include "app/App.h"
 #include "app/MessageBar.h"
 #include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/modal_script.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The agenda: countdown, list states, failure with "Yeniden Dene", and deleting an entry.
@@ -190,6 +192,43 @@ private Q_SLOTS:
         }
         QCOMPARE(pushed.size(), 0);
         QVERIFY(messages.isEmpty());
+    }
+
+    // A tracked tender whose date or description changed since the last list shows a badge until
+    // its entry is opened; the first list ever seen marks nothing. (Last: the app keeps a store
+    // from here on.)
+    void changeBadges()
+    {
+        QTemporaryDir dir;
+        app->useLocalStore(dir.filePath("store.sqlite"));
+        const auto badges = [](AjandamListPageState& s) {
+            QStringList shown;
+            for (int i = 0; i < s.kartlar()->count(); ++i)
+                shown << s.kartlar()->get(i)["degisiklik"].toString();
+            return shown;
+        };
+        const auto settledList = [&](const QByteArray& answer) {
+            auto s = fetched(answer);
+            app->localStore()->settled().waitForFinished();
+            QTest::qWait(20); // the badges are drawn from the store's answer
+            return s;
+        };
+        auto first = settledList("[" + entry("41", "2027-01-12 10:00") + "," + entry("42", "2027-02-01 09:00") + "]");
+        QCOMPARE(badges(*first), (QStringList { "", "" }));
+
+        QByteArray changed = "[" + entry("41", "2027-01-19 10:00") + "," + entry("42", "2027-02-01 09:00") + "]";
+        changed.replace("Açıklama 42", "Yeni açıklama");
+        auto second = settledList(changed);
+        QTRY_COMPARE(badges(*second), (QStringList { "Tarih değişti: 12.01.2027 → 19.01.2027", "Açıklama değişti" }));
+
+        // Still there on the next list, until opened.
+        auto third = settledList(changed);
+        QTRY_COMPARE(badges(*third), (QStringList { "Tarih değişti: 12.01.2027 → 19.01.2027", "Açıklama değişti" }));
+        third->girdiAcildi(0);
+        QCOMPARE(badges(*third), (QStringList { "", "Açıklama değişti" }));
+        app->localStore()->settled().waitForFinished();
+        auto fourth = settledList(changed);
+        QTRY_COMPARE(badges(*fourth), (QStringList { "", "Açıklama değişti" }));
     }
 };
 

@@ -6,8 +6,14 @@
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 
+#include "store/LocalStore.h"
+
+#include <QDir>
 #include <QFontDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -21,6 +27,7 @@ class TestDemoWalkthrough : public QObject {
 
     QProcess server;
     Settings settings;
+    QString controlUrl;
 
     static QQuickItem* item(ViewHarness& ui, const QString& name) { return ViewHelpers::findItem(ui.window, name); }
     static QString text(ViewHarness& ui, const QString& name)
@@ -72,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(QFontDatabase::addApplicationFont(":/fonts/MaterialIcons-Regular.ttf") >= 0);
         const QString certs = FakeBackend::certDir();
         server.start(QStringLiteral(KALVENA_DEVSERVER),
-            { "--cert", certs + "/server.pem", "--key", certs + "/server.key", "--port", "0" });
+            { "--cert", certs + "/server.pem", "--key", certs + "/server.key", "--port", "0", "--control-port", "0" });
         QVERIFY(server.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
         const QString line = QString::fromUtf8(server.readLine()).trimmed();
@@ -80,6 +87,25 @@ private Q_SLOTS:
         settings = Settings::compiledIn();
         settings.apiBaseUrl = QUrl(line.section(' ', 2));
         settings.extraCaFile = FakeBackend::caFile();
+        QVERIFY(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
+        const QString controlLine = QString::fromUtf8(server.readLine()).trimmed();
+        QVERIFY2(controlLine.startsWith("control on http://127.0.0.1:"), qPrintable(controlLine));
+        controlUrl = controlLine.section(' ', 2);
+    }
+    // The local back end's run-time controls.
+    bool control(const QString& command, const QByteArray& body = "{}")
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(controlUrl + "control/" + command));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = network.post(request, body);
+        const bool done = QTest::qWaitFor([&] { return reply->isFinished(); }, 10000);
+        const bool ok = done && reply->error() == QNetworkReply::NoError;
+        if (!ok)
+            qWarning("control/%s: %s %s", qPrintable(command), qPrintable(reply->errorString()),
+                reply->readAll().constData());
+        delete reply;
+        return ok;
     }
     void cleanupTestCase()
     {
@@ -90,6 +116,8 @@ private Q_SLOTS:
     void walkthrough()
     {
         ViewHarness ui(settings);
+        QTemporaryDir storeDir;
+        ui.app.useLocalStore(storeDir.filePath("store.sqlite"));
         auto login = AuthService(ui.app.mobileApi()).login(LoginRequestModel { "demo", "demo1234" });
         QVERIFY(QTest::qWaitFor([&] { return login.isFinished(); }, 10000));
         Utils::_parent = login.result().user;
@@ -133,7 +161,8 @@ private Q_SLOTS:
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(card, "ihaleBaslik")));
         QTRY_VERIFY(ViewHelpers::findItem(card, "ihaleAyrinti")->isVisible());
         QVERIFY(ui.screenshot("demo-2-tenders-izmir"));
-        const QString tracked = card->property("satir").toMap().value("name").toString();
+        const QString tracked = card->property("name").toString();
+        QVERIFY(!tracked.isEmpty());
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(card, "takibeAl")));
         QTRY_COMPARE_WITH_TIMEOUT(ui.messages, QStringList { "Ajandanıza eklendi" }, 10000);
 
@@ -143,7 +172,7 @@ private Q_SLOTS:
         QQuickItem* entry = nullptr;
         for (int i = 0; !entry && item(ui, "ajandaKarti-" + QString::number(i)); ++i) {
             auto* c = item(ui, "ajandaKarti-" + QString::number(i));
-            if (c->property("kart").toMap().value("baslik").toString() == tracked)
+            if (c->property("baslik").toString() == tracked)
                 entry = c;
         }
         QVERIFY2(entry, qPrintable(tracked));
@@ -165,8 +194,59 @@ private Q_SLOTS:
         select(ui, 4);
         QTRY_VERIFY_WITH_TIMEOUT(item(ui, "ajandaKarti-0"), 10000);
         for (int i = 0; item(ui, "ajandaKarti-" + QString::number(i)); ++i)
-            QVERIFY(item(ui, "ajandaKarti-" + QString::number(i))->property("kart").toMap().value("baslik") != tracked);
+            QVERIFY(item(ui, "ajandaKarti-" + QString::number(i))->property("baslik").toString() != tracked);
         QVERIFY(ui.screenshot("demo-5-agenda-after-delete"));
+
+        // A tracked tender moves on the back end: its card says so until it is opened.
+        QVERIFY(control("tender-date", R"({"id":"2026/418233","date":"2027-01-19 10:30"})"));
+        select(ui, 0);
+        select(ui, 4);
+        const auto badged = [&]() -> QQuickItem* {
+            for (int i = 0; item(ui, "ajandaKarti-" + QString::number(i)); ++i) {
+                auto* badge = ViewHelpers::findItem(item(ui, "ajandaKarti-" + QString::number(i)), "ajandaDegisiklik");
+                if (badge && badge->isVisible())
+                    return badge;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(badged(), 10000);
+        QVERIFY(badged()->property("text").toString().startsWith("Tarih değişti: "));
+        QVERIFY(badged()->property("text").toString().endsWith(" → 19.01.2027"));
+        QVERIFY(ui.screenshot("demo-6-agenda-tender-moved"));
+
+        // In the depot, without a connection: the lists seen before stay, with the banner.
+        select(ui, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(item(ui, "vehicleCard0"), 10000);
+        QVERIFY(control("offline"));
+        select(ui, 0);
+        select(ui, 4);
+        QTRY_VERIFY_WITH_TIMEOUT(item(ui, "keptRetry") && item(ui, "keptRetry")->isVisible(), 15000);
+        QVERIFY(item(ui, "ajandaKarti-0"));
+        QVERIFY(ui.screenshot("demo-7-agenda-offline"));
+        select(ui, 3);
+        const auto vehiclesRetry = [&] {
+            auto* page = item(ui, "araclarimListPage");
+            auto* retry = page ? ViewHelpers::findItem(page, "keptRetry") : nullptr;
+            return retry && retry->isVisible();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(vehiclesRetry(), 15000);
+        QVERIFY(item(ui, "vehicleCard0"));
+        QVERIFY(ui.screenshot("demo-8-vehicles-offline"));
+        QVERIFY(control("online"));
+
+        // Nothing secret ever reached the store's files.
+        ui.app.localStore()->settled().waitForFinished();
+        QByteArray stored;
+        for (const QString& name : QDir(storeDir.path()).entryList(QDir::Files)) {
+            QFile file(storeDir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            stored += file.readAll();
+        }
+        QVERIFY(stored.contains("2026/418233"));
+        for (const QString& secret : { Utils::_parent.token.value_or("?"), QStringLiteral("demo1234") })
+            QVERIFY2(!stored.contains(secret.toUtf8()), qPrintable(secret));
+        if (Utils::_parent.fcmtoken && !Utils::_parent.fcmtoken->isEmpty())
+            QVERIFY(!stored.contains(Utils::_parent.fcmtoken->toUtf8()));
     }
 };
 

@@ -210,12 +210,40 @@ private Q_SLOTS:
             QCOMPARE(bodyOf(store, key("u1", "akaryakit", "{}")), QByteArray("[]"));
         }
         RawConnection upgraded(path());
-        QCOMPARE(upgraded.value("PRAGMA user_version").toInt(), 2);
+        QCOMPARE(upgraded.value("PRAGMA user_version").toInt(), 3);
         QCOMPARE(
             upgraded.value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'answers_by_last_use'")
                 .toInt(),
             1);
+        QCOMPARE(upgraded.value("SELECT count(*) FROM tender_changes").toInt(), 0);
         QCOMPARE(upgraded.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    }
+
+    // A tender that moved twice shows where it was before the first move; one that moved back is
+    // no change; a description change stays noted; seen, another user's and forgotten rows go.
+    void notesTenderChangesUntilSeen()
+    {
+        LocalStore store(path());
+        const TenderChange moved { "41", "2027-01-12 10:00", "2027-01-19 10:00", false };
+        const TenderChange described { "42", "2027-02-01 09:00", "2027-02-01 09:00", true };
+        QCOMPARE(
+            await(store.noteTenderChanges("u1", { moved, described })), (QList<TenderChange> { moved, described }));
+        const QList<TenderChange> again = await(store.noteTenderChanges("u1",
+            { { "41", "2027-01-19 10:00", "2027-01-26 10:00", false },
+                { "42", "2027-02-01 09:00", "2027-02-03 09:00", false } }));
+        QCOMPARE(again,
+            (QList<TenderChange> { { "41", "2027-01-12 10:00", "2027-01-26 10:00", false },
+                { "42", "2027-02-01 09:00", "2027-02-03 09:00", true } }));
+        QCOMPARE(await(store.noteTenderChanges("u2", {})), QList<TenderChange>());
+
+        QCOMPARE(await(store.noteTenderChanges("u1", { { "41", "2027-01-26 10:00", "2027-01-12 10:00", false } })),
+            (QList<TenderChange> { { "42", "2027-02-01 09:00", "2027-02-03 09:00", true } }));
+        store.tenderChangeSeen("u1", "42");
+        QCOMPARE(await(store.noteTenderChanges("u1", {})), QList<TenderChange>());
+
+        await(store.noteTenderChanges("u1", { moved }));
+        await(store.forgetUser("u1"));
+        QCOMPARE(await(store.noteTenderChanges("u1", {})), QList<TenderChange>());
     }
 };
 
