@@ -65,6 +65,7 @@ void AjandamListPageState::fetchAjandamList()
                 m_kartlar->reset(kept->records);
                 m_kept->showKept(kept->receivedAt);
                 Q_EMIT changed();
+                degisiklikleriIsle({}); // the badges of changes not yet seen, with nothing new
             }
         });
     service.fetchAjandamList(m_parent.userId, m_parent.token)
@@ -134,8 +135,9 @@ void AjandamListPageState::degisiklikleriIsle(const QList<Ajandam>& now)
     if (!m_services.store || !m_parent.userId)
         return;
     // The first list ever seen marks nothing.
-    const QList<TenderChange> changes
-        = m_onceki && !m_onceki->isEmpty() ? TenderChanges::between(*m_onceki, now) : QList<TenderChange>();
+    const QList<TenderChange> changes = m_onceki && !m_onceki->isEmpty() && !now.isEmpty()
+        ? TenderChanges::between(*m_onceki, now)
+        : QList<TenderChange>();
     m_services.store->noteTenderChanges(*m_parent.userId, changes)
         .then(this, [this](const QList<TenderChange>& unseen) {
             m_rozetler.clear();

@@ -222,6 +222,7 @@ private Q_SLOTS:
         select(ui, 4);
         QTRY_VERIFY_WITH_TIMEOUT(item(ui, "keptRetry") && item(ui, "keptRetry")->isVisible(), 15000);
         QVERIFY(item(ui, "ajandaKarti-0"));
+        QTRY_VERIFY(badged()); // not opened yet: still marked
         QVERIFY(ui.screenshot("demo-7-agenda-offline"));
         select(ui, 3);
         const auto vehiclesRetry = [&] {
