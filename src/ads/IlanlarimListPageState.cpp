@@ -29,10 +29,15 @@ void IlanlarimListPageState::yukle()
         // What the back end last said stands in until it answers again.
         service.keptuserIlanlarList(m_user.userId, m_user.token)
             .then(this, [this, generation](const std::optional<Kept<QList<IlanlarResponse>>>& kept) {
-                if (generation != m_generation || !m_yukleniyor || !kept)
+                const bool failedFirst = !m_yukleniyor && !m_hata.isEmpty();
+                if (generation != m_generation || !kept || (!m_yukleniyor && !failedFirst))
                     return;
                 showAds(kept->records);
                 m_kept->showKept(kept->receivedAt);
+                if (failedFirst) { // the fetch failed before the store answered: offline at once
+                    m_hata.clear();
+                    m_kept->fetchFailed();
+                }
                 Q_EMIT changed();
             });
     }

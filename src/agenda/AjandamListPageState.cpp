@@ -60,10 +60,15 @@ void AjandamListPageState::fetchAjandamList()
             m_onceki = kept ? kept->records : QList<Ajandam>();
             if (m_yeniGelen) {
                 degisiklikleriIsle(*std::exchange(m_yeniGelen, std::nullopt));
-            } else if (bosken && m_yukleniyor && kept) {
-                // What the back end last said stands in until it answers again.
+            } else if (bosken && kept && (m_yukleniyor || !m_hata.isEmpty())) {
+                // What the back end last said stands in until it answers again, or in place of
+                // the failure when the fetch failed before the store answered.
                 m_kartlar->reset(kept->records);
                 m_kept->showKept(kept->receivedAt);
+                if (!m_hata.isEmpty()) {
+                    m_hata.clear();
+                    m_kept->fetchFailed();
+                }
                 Q_EMIT changed();
                 degisiklikleriIsle({}); // the badges of changes not yet seen, with nothing new
             }

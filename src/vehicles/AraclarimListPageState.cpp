@@ -31,10 +31,14 @@ void AraclarimListPageState::fetch()
         // What the back end last said stands in until it answers again.
         service.keptAraclarimList(m_user.userId, m_user.token)
             .then(this, [this, number](const std::optional<Kept<QList<Araclarim>>>& kept) {
-                if (number != m_fetchNumber || !m_loading || !kept)
+                if (number != m_fetchNumber || !kept || (!m_loading && !m_failed))
                     return;
                 m_records = kept->records;
                 m_kept->showKept(kept->receivedAt);
+                if (m_failed) { // the fetch failed before the store answered: offline at once
+                    m_failed = false;
+                    m_kept->fetchFailed();
+                }
                 buildCards();
             });
     }

@@ -218,19 +218,25 @@ private Q_SLOTS:
         select(ui, 3);
         QTRY_VERIFY_WITH_TIMEOUT(item(ui, "vehicleCard0"), 10000);
         QVERIFY(control("offline"));
+        // The banner of the page on show (a page just left may not be gone yet).
+        const auto offlineOn = [&](const QString& page) {
+            auto* body = ui.find("drawerBody");
+            auto* shown = body ? body->property("item").value<QQuickItem*>() : nullptr;
+            auto* retry = shown && shown->objectName() == page ? ViewHelpers::findItem(shown, "keptRetry") : nullptr;
+            return retry && retry->isVisible();
+        };
         select(ui, 0);
         select(ui, 4);
-        QTRY_VERIFY_WITH_TIMEOUT(item(ui, "keptRetry") && item(ui, "keptRetry")->isVisible(), 15000);
+        if (!QTest::qWaitFor([&] { return offlineOn("ajandamListPage"); }, 30000))
+            ui.screenshot("demo-7-agenda-offline-missing");
+        QVERIFY(offlineOn("ajandamListPage"));
         QVERIFY(item(ui, "ajandaKarti-0"));
         QTRY_VERIFY(badged()); // not opened yet: still marked
         QVERIFY(ui.screenshot("demo-7-agenda-offline"));
         select(ui, 3);
-        const auto vehiclesRetry = [&] {
-            auto* page = item(ui, "araclarimListPage");
-            auto* retry = page ? ViewHelpers::findItem(page, "keptRetry") : nullptr;
-            return retry && retry->isVisible();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(vehiclesRetry(), 15000);
+        if (!QTest::qWaitFor([&] { return offlineOn("araclarimListPage"); }, 30000))
+            ui.screenshot("demo-8-vehicles-offline-missing");
+        QVERIFY(offlineOn("araclarimListPage"));
         QVERIFY(item(ui, "vehicleCard0"));
         QVERIFY(ui.screenshot("demo-8-vehicles-offline"));
         QVERIFY(control("online"));
