@@ -89,6 +89,9 @@ int main(int argc, char* argv[])
     Settings settings = backend->settings();
     settings.webHost = backend->baseUrl();
     App app(settings, QString());
+    // The app loads the TLS library after its first frame, off this thread, before any request;
+    // so does this run, or the first family would count that once-only load.
+    app.tls()->get();
 
     BenchReport::Table table("longest stall of the UI thread while a list answer is fetched over TLS and decoded");
     int failures = 0;
