@@ -2,6 +2,7 @@
 
 #include "network/MobileApi.h"
 #include "session/Utils.h"
+#include "session/identity_body.h"
 
 #include <QPromise>
 
@@ -55,26 +56,16 @@ QFuture<QList<IlanlarResponse>> IlanlarService::fetchIlanlarList(const IlanlarPo
     return m_api->fetchList<IlanlarResponse>(QStringLiteral("ilanget"), query.toJson());
 }
 
-namespace {
-boost::json::object ownAdsRequest(const std::optional<QString>& userId, const std::optional<QString>& token)
-{
-    boost::json::object body;
-    body["user_id"] = json::textOrNull(userId);
-    body["token"] = json::textOrNull(token);
-    return body;
-}
-}
-
 QFuture<QList<IlanlarResponse>> IlanlarService::fetchuserIlanlarList(
     const std::optional<QString>& userId, const std::optional<QString>& token)
 {
-    return m_api->fetchList<IlanlarResponse>(QStringLiteral("userilanget"), ownAdsRequest(userId, token));
+    return m_api->fetchList<IlanlarResponse>(QStringLiteral("userilanget"), identityBody(userId, token));
 }
 
 QFuture<std::optional<Kept<QList<IlanlarResponse>>>> IlanlarService::keptuserIlanlarList(
     const std::optional<QString>& userId, const std::optional<QString>& token)
 {
-    return m_api->storedList<IlanlarResponse>(QStringLiteral("userilanget"), ownAdsRequest(userId, token));
+    return m_api->storedList<IlanlarResponse>(QStringLiteral("userilanget"), identityBody(userId, token));
 }
 
 QFuture<ItemDetails> IlanlarService::fetchItemUserList(const std::optional<QString>& id)

@@ -2,27 +2,18 @@
 
 #include "network/MobileApi.h"
 #include "session/Utils.h"
-
-namespace {
-boost::json::object listRequest(const std::optional<QString>& userId, const std::optional<QString>& token)
-{
-    boost::json::object body;
-    body["user_id"] = json::textOrNull(userId);
-    body["token"] = json::textOrNull(token);
-    return body;
-}
-}
+#include "session/identity_body.h"
 
 QFuture<QList<Ajandam>> AjandamService::fetchAjandamList(
     const std::optional<QString>& userId, const std::optional<QString>& token) const
 {
-    return m_api->fetchList<Ajandam>(QStringLiteral("ajandamget"), listRequest(userId, token));
+    return m_api->fetchList<Ajandam>(QStringLiteral("ajandamget"), identityBody(userId, token));
 }
 
 QFuture<std::optional<Kept<QList<Ajandam>>>> AjandamService::keptAjandamList(
     const std::optional<QString>& userId, const std::optional<QString>& token) const
 {
-    return m_api->storedList<Ajandam>(QStringLiteral("ajandamget"), listRequest(userId, token));
+    return m_api->storedList<Ajandam>(QStringLiteral("ajandamget"), identityBody(userId, token));
 }
 
 QFuture<boost::json::value> AjandamService::ajandaadd(const std::optional<QString>& name,

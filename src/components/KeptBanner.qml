@@ -10,6 +10,9 @@ Rectangle {
     signal retry()
 
     objectName: "keptBanner"
+    // Read out as one notice; the retry button is a control of its own.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: notice.text
     visible: notice.shown
     implicitHeight: visible ? row.implicitHeight + 12 : 0
     color: notice.offline ? "#FFF3CD" : "transparent"
@@ -39,6 +42,7 @@ Rectangle {
             text: "Yeniden Dene"
             font.capitalization: Font.MixedCase
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.name: text
             onClicked: banner.retry()
         }
     }

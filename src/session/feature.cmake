@@ -6,6 +6,7 @@ kalvena_feature(session
         SignUpModel.cpp SignUpModel.h
         FCMTokenModel.h
         push_token.h
+        identity_body.h
         storage.cpp storage.h
         Utils.cpp Utils.h
 )

@@ -2,6 +2,7 @@
 
 #include "network/MobileApi.h"
 #include "session/Utils.h"
+#include "session/identity_body.h"
 
 namespace {
 
@@ -32,26 +33,16 @@ ChildrenService::ChildrenService(MobileApi* api)
 {
 }
 
-namespace {
-boost::json::object listRequest(const std::optional<QString>& userId, const std::optional<QString>& token)
-{
-    boost::json::object body;
-    body["user_id"] = json::textOrNull(userId);
-    body["token"] = json::textOrNull(token);
-    return body;
-}
-}
-
 QFuture<QList<Araclarim>> ChildrenService::fetchAraclarimList(
     const std::optional<QString>& userId, const std::optional<QString>& token)
 {
-    return m_api->fetchList<Araclarim>(QStringLiteral("aracget"), listRequest(userId, token));
+    return m_api->fetchList<Araclarim>(QStringLiteral("aracget"), identityBody(userId, token));
 }
 
 QFuture<std::optional<Kept<QList<Araclarim>>>> ChildrenService::keptAraclarimList(
     const std::optional<QString>& userId, const std::optional<QString>& token)
 {
-    return m_api->storedList<Araclarim>(QStringLiteral("aracget"), listRequest(userId, token));
+    return m_api->storedList<Araclarim>(QStringLiteral("aracget"), identityBody(userId, token));
 }
 
 QFuture<boost::json::value> ChildrenService::aracGonder(Araclarim& record)
