@@ -12,6 +12,9 @@ Column {
     required property string kdvli
     required property string bit
     property bool expanded: false
+    // A Column learns its height only when it is laid out, after the list has placed it: a
+    // height of 0 then makes the list create every row at once. The height is known up front.
+    height: baslik.height + (ayrinti.active ? ayrinti.height : 0)
     ListView.onReused: expanded = false // now showing another price
 
     // A bold label with its value under it.
@@ -33,6 +36,7 @@ Column {
     }
 
     ItemDelegate {
+        id: baslik
         objectName: "fiyatBaslik"
         width: row.width
         height: 64
@@ -74,6 +78,7 @@ Column {
 
     // Made when the row opens: a list of closed rows scrolls without them.
     Loader {
+        id: ayrinti
         objectName: "fiyatAyrinti"
         active: row.expanded
         visible: active

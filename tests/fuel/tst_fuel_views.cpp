@@ -61,7 +61,30 @@ private Q_SLOTS:
         QCOMPARE(
             ViewHelpers::findItem(motorin, "deger-kdvli")->property("text").toString(), QStringLiteral("Veri Yok"));
         QVERIFY(!ViewHelpers::findItem(ViewHelpers::findItem(ui.window, "fiyatSatiri-0"), "fiyatAyrinti")->isVisible());
+        // An open row makes room for its prices: the next row starts below them.
+        auto* lpg = ViewHelpers::findItem(ui.window, "fiyatSatiri-2");
+        QTRY_VERIFY(motorin->height() > 64 + 3 * 40);
+        QTRY_COMPARE(lpg->y(), motorin->y() + motorin->height());
         QVERIFY(ui.screenshot("fuel-rows-expanded"));
+    }
+
+    // A long answer makes the rows in view, not all of them at once.
+    void longAnswerMakesRowsInView()
+    {
+        QByteArray rows = "[";
+        for (int i = 0; i < 400; ++i)
+            rows += (i ? "," : "") + QByteArray(R"({"sira":)") + QByteArray::number(i)
+                + R"(,"adi":"Motorin","ilce":"Çankaya","kdvsiz":7.0,"kdvli":8.4,"bas":"2026-12-10","bit":"2026-12-16"})";
+        backend.answer(200, rows + "]");
+        ViewHarness ui(backend.settings());
+        QVERIFY(ui.show("AkaryakitPage"));
+        QVERIFY(fetch(ui));
+        QTRY_VERIFY(ViewHelpers::findItem(ui.window, "fiyatSatiri-0"));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        auto* list = ViewHelpers::findItem(ui.window, "fiyatList");
+        QCOMPARE(list->property("count").toInt(), 400);
+        QVERIFY(!ViewHelpers::findItem(ui.window, "fiyatSatiri-100"));
+        QVERIFY(!ViewHelpers::findItem(ui.window, "fiyatSatiri-399"));
     }
 
     // Leaving a screen with the button panel for another page of the shell tears it down without
