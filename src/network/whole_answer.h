@@ -52,7 +52,7 @@ template <typename Whole> void takeWholeBody(QNetworkReply* reply, QObject* cont
         bool pumpQueued = false;
         bool done = false;
     };
-    static constexpr qint64 kSlice = 512 * 1024;
+    static constexpr qint64 kSlice = 128 * 1024; // fresh memory faults in page by page: keep each copy short
     static constexpr qint64 kReserveAtMost = 64LL * 1024 * 1024;
     auto state = std::make_shared<Arriving>();
     auto pump = std::make_shared<std::function<void()>>();
