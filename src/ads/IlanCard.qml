@@ -23,21 +23,7 @@ Pane {
     signal iletisimRequested()
 
     padding: 10
-    // A drawn shadow in place of Material elevation: no layer to render for every card that scrolls in.
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 1
-            anchors.bottomMargin: -2
-            radius: 3
-            color: "#26000000"
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 2
-            color: "white"
-        }
-    }
+    background: CardShadow {}
 
     contentItem: ColumnLayout {
         spacing: 8

@@ -10,6 +10,7 @@ kalvena_feature(components
         TimePickerState.cpp TimePickerState.h
     QML
         CalendarDay.qml
+        CardShadow.qml
         CalendarDialog.qml
         DatePickerDialog.qml
         DateRangePickerDialog.qml

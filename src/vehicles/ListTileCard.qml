@@ -36,8 +36,7 @@ Pane {
     signal deleteClicked()
 
     padding: 12
-    Material.elevation: 2
-    Material.background: "white"
+    background: CardShadow {}
 
     // Red once the date has passed, orange before; grey when there is no date to count to.
     function dueColor(known, overdue) {
