@@ -102,6 +102,13 @@ Page {
                 page.headerOffset = Math.min(0, Math.max(-page.headerHeight, page.headerOffset - delta))
             }
 
+            // The time of kept ads, or that the board is offline, above them.
+            header: KeptBanner {
+                width: list.width
+                notice: board.kept
+                onRetry: board.yenidenDene()
+            }
+
             delegate: IlanCard {
                 objectName: "ad" + index
                 x: 8

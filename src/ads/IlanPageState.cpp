@@ -11,6 +11,7 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services.ownedBy(this))
     , m_ilanlar(new PagedListModel<IlanRow>(IlanRow::roles(), this))
+    , m_kept(new KeptNotice(this))
 {
     // A chosen province takes effect with the next restart of the list.
     IlIlceSecimi::Yapilandirma y;
@@ -30,6 +31,8 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
         m_istekIzni = n >= sayfaBoyu;
         m_getirYazisi = QStringLiteral("Getir");
         m_bosYazisi = QStringLiteral("Bu Kategoride İlan bulunmamaktadır.");
+        if (page == 1)
+            m_kept->clear();
         Q_EMIT changed();
     });
     connect(m_ilanlar, &PagedListModelBase::pageFailed, this, [this](int, const QString& message) {
@@ -38,6 +41,8 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
         m_hata = true;
         m_getirYazisi = QStringLiteral("Getir");
         m_hataYazisi = QStringLiteral("İlanlar getirilemedi: ") + message;
+        if (m_ilanlar->keptRows())
+            m_kept->fetchFailed();
         Q_EMIT changed();
         Q_EMIT sayfaGetirilemedi();
         m_services.messageBar->show(veriGetirilemedi());
@@ -65,6 +70,8 @@ IlanPageState::Govde IlanPageState::govde() const
 
 IlanPageState::SonSatir IlanPageState::sonSatir() const
 {
+    if (m_kept->offline())
+        return Yok;
     if (m_hata)
         return YenidenDene;
     return m_yukleniyor || m_sonSayfaTam ? Ilerleme : Yok;
@@ -75,12 +82,7 @@ QFuture<PagedListModel<IlanRow>::Page> IlanPageState::sayfaGetir(int page)
     m_sorgu.page_limit = QString::number(sayfaBoyu);
     m_sorgu.page_number = QString::number(page);
     return IlanlarService(m_services.api).fetchIlanlarList(m_sorgu).then([](const QList<IlanlarResponse>& ads) {
-        PagedListModel<IlanRow>::Page p;
-        p.rows.reserve(ads.size());
-        for (const IlanlarResponse& ad : ads)
-            p.rows.append(IlanRow::from(ad));
-        p.last = ads.size() < sayfaBoyu;
-        return p;
+        return PagedListModel<IlanRow>::Page { IlanRow::from(ads), ads.size() < sayfaBoyu };
     });
 }
 
@@ -94,9 +96,30 @@ void IlanPageState::yenidenBasla(const QString& getirYazisi, const QString& bosY
     m_hata = false;
     m_getirYazisi = getirYazisi;
     m_bosYazisi = bosYazisi;
+    ++m_liste;
+    m_kept->clear();
     // Dropping the rows also drops the answer of any page still on its way for the old list.
     m_ilanlar->reload();
+    keptIlkSayfa();
     Q_EMIT changed();
+}
+
+void IlanPageState::keptIlkSayfa()
+{
+    // reload() has just filled in the query's first page: this is the body it was asked with.
+    const int liste = m_liste;
+    IlanlarService(m_services.api)
+        .keptIlanlarList(m_sorgu)
+        .then(this, [this, liste](const std::optional<Kept<QList<IlanlarResponse>>>& kept) {
+            if (liste != m_liste || !kept)
+                return;
+            if (!m_ilanlar->showKept(IlanRow::from(kept->records)))
+                return;
+            m_kept->showKept(kept->receivedAt);
+            if (m_hata) // the first page failed before the store answered: offline at once
+                m_kept->fetchFailed();
+            Q_EMIT changed();
+        });
 }
 
 void IlanPageState::kategoriSec(int i)
@@ -117,6 +140,7 @@ void IlanPageState::setIl(const QString& requestForm)
 
 void IlanPageState::yenidenDene()
 {
+    m_kept->retrying();
     m_yukleniyor = true;
     m_hata = false;
     Q_EMIT changed();

@@ -5,6 +5,7 @@
 #include "ads/ilan_rows.h"
 #include "app/Services.h"
 
+#include "components/KeptNotice.h"
 #include "components/PagedListModel.h"
 #include "location/IlIlceSecimi.h"
 
@@ -12,7 +13,8 @@
 #include <QQmlEngine>
 
 // The public board: one category and optionally one province, page by page (10 ads a page, the
-// next page asked for when the row five before the end is built), with the owner contact.
+// next page asked for when the row five before the end is built), with the owner contact. The
+// first page of a query asked before stands in, from the local store, until the fresh one comes.
 class IlanPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +33,7 @@ class IlanPageState : public QObject {
     Q_PROPERTY(SonSatir sonSatir READ sonSatir NOTIFY changed)
     Q_PROPERTY(QString hataYazisi READ hataYazisi NOTIFY changed)
     Q_PROPERTY(QStringList araniyor READ araniyor NOTIFY changed)
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
 public:
     // What getBody shows, decided in this order.
     enum Govde {
@@ -43,7 +46,8 @@ public:
     enum SonSatir {
         Yok,
         Ilerleme, // a page may follow, or a retry is on its way
-        YenidenDene, // the last page failed: "Veriler Yükleniyor" asks for it again
+        YenidenDene, // the last page failed: "Veriler Yükleniyor" asks for it again (the kept
+                     // rows' offline banner asks instead)
     };
     Q_ENUM(SonSatir)
 
@@ -72,6 +76,7 @@ public:
     SonSatir sonSatir() const;
     QString hataYazisi() const { return m_hataYazisi; }
     QStringList araniyor() const { return m_araniyor; } // ads whose owner is being looked up
+    KeptNotice* kept() const { return m_kept; }
     const IlanlarPost& sorgu() const { return m_sorgu; }
     const ItemDetails& itemDetails() const { return m_itemDetails; }
     // The province that the next restart of the list sends; empty for all provinces.
@@ -105,6 +110,8 @@ private:
     // Opens the contact dialog with the owner a lookup returned.
     void goster(const ItemDetails& owner);
     static QString veriGetirilemedi();
+    // Shows the first page kept for the query as it stands, if any, while the fresh one is asked.
+    void keptIlkSayfa();
 
     Services m_services;
     PagedListModel<IlanRow>* m_ilanlar;
@@ -122,4 +129,6 @@ private:
     QString m_hataYazisi;
     QStringList m_araniyor;
     int m_satirlar = 0; // rows the list held before the page on its way
+    KeptNotice* m_kept;
+    int m_liste = 0; // counts restarts of the list: a kept page of an older query is dropped
 };

@@ -56,6 +56,11 @@ QFuture<QList<IlanlarResponse>> IlanlarService::fetchIlanlarList(const IlanlarPo
     return m_api->fetchList<IlanlarResponse>(QStringLiteral("ilanget"), query.toJson());
 }
 
+QFuture<std::optional<Kept<QList<IlanlarResponse>>>> IlanlarService::keptIlanlarList(const IlanlarPost& query)
+{
+    return m_api->storedList<IlanlarResponse>(QStringLiteral("ilanget"), query.toJson());
+}
+
 QFuture<QList<IlanlarResponse>> IlanlarService::fetchuserIlanlarList(
     const std::optional<QString>& userId, const std::optional<QString>& token)
 {

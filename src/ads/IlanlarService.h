@@ -17,6 +17,8 @@ public:
 
     // 404: "Not found"; other statuses: "Cannot get Servis".
     QFuture<QList<IlanlarResponse>> fetchIlanlarList(const IlanlarPost& query);
+    // The board's page for this query as the back end last gave it, if it was kept.
+    QFuture<std::optional<Kept<QList<IlanlarResponse>>>> keptIlanlarList(const IlanlarPost& query);
     QFuture<QList<IlanlarResponse>> fetchuserIlanlarList(
         const std::optional<QString>& userId, const std::optional<QString>& token);
     // The user's ads as the back end last gave them, if they were kept.

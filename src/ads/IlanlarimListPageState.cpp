@@ -96,11 +96,4 @@ void IlanlarimListPageState::sil(const QString& id)
 
 void IlanlarimListPageState::ekle() { m_services.navigator->push(Screens::IlanGonderPage); }
 
-void IlanlarimListPageState::showAds(const QList<IlanlarResponse>& ads)
-{
-    QList<IlanRow> rows;
-    rows.reserve(ads.size());
-    for (const IlanlarResponse& ad : ads)
-        rows.append(IlanRow::from(ad));
-    m_ilanlar->reset(std::move(rows));
-}
+void IlanlarimListPageState::showAds(const QList<IlanlarResponse>& ads) { m_ilanlar->reset(IlanRow::from(ads)); }

@@ -56,3 +56,12 @@ QList<RowModel<IlanRow>::Role> IlanRow::roles()
     };
     // clang-format on
 }
+
+QList<IlanRow> IlanRow::from(const QList<IlanlarResponse>& ads)
+{
+    QList<IlanRow> rows;
+    rows.reserve(ads.size());
+    for (const IlanlarResponse& ad : ads)
+        rows.append(from(ad));
+    return rows;
+}

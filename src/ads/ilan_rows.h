@@ -19,6 +19,7 @@ struct IlanRow {
     bool onayli = false;
 
     static IlanRow from(const IlanlarResponse& ad);
+    static QList<IlanRow> from(const QList<IlanlarResponse>& ads);
     // One role per field, named as the field ("id" is "ilanId": QML keeps "id" for itself).
     static QList<RowModel<IlanRow>::Role> roles();
 };

@@ -65,3 +65,11 @@ void PagedListModelBase::setState(bool loading, bool failed, bool exhausted, con
     m_errorText = errorText;
     Q_EMIT stateChanged();
 }
+
+void PagedListModelBase::setKeptRows(bool kept)
+{
+    if (kept == m_keptRows)
+        return;
+    m_keptRows = kept;
+    Q_EMIT stateChanged();
+}

@@ -11,7 +11,9 @@
 // A list that arrives page by page. The owner (a state class) says how to fetch one page; views
 // ask for the next page when they reach the end (canFetchMore/fetchMore). One page is in flight at
 // a time; a failed page stops the paging until retry(), and reload() starts over, ignoring
-// answers that were still on their way. The rows live in the typed PagedListModel<Row> below.
+// answers that were still on their way. Rows kept from an earlier visit may stand in for the
+// first page until it comes (showKept); it then takes their place. The rows live in the typed
+// PagedListModel<Row> below.
 class PagedListModelBase : public RowModelBase {
     Q_OBJECT
     QML_ANONYMOUS
@@ -19,6 +21,7 @@ class PagedListModelBase : public RowModelBase {
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool exhausted READ exhausted NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    Q_PROPERTY(bool keptRows READ keptRows NOTIFY stateChanged)
 public:
     using RowModelBase::RowModelBase;
 
@@ -27,6 +30,8 @@ public:
     bool exhausted() const { return m_exhausted; }
     QString errorText() const { return m_errorText; }
     int nextPage() const { return m_nextPage; }
+    // The rows shown are kept ones, standing in for the first page.
+    bool keptRows() const { return m_keptRows; }
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void retry();
@@ -50,6 +55,9 @@ protected:
     // Called once the page's rows were added.
     void pageDone(int page, bool last);
     void failPage(int page, quint64 generation, const QString& message);
+    // Kept rows may stand in while the first page is still to come and nothing else is shown.
+    bool awaitsFirstPage() const { return m_nextPage == m_firstPage && (m_loading || m_failed); }
+    void setKeptRows(bool kept);
 
 private:
     void fetchPage(int page);
@@ -61,6 +69,7 @@ private:
     bool m_failed = false;
     bool m_exhausted = false;
     QString m_errorText;
+    bool m_keptRows = false;
     quint64 m_generation = 0; // answers of an older generation are dropped
 };
 
@@ -88,6 +97,21 @@ public:
     }
 
     const QList<Row>& rows() const { return m_rows; }
+
+    // Shows rows kept from an earlier visit until the first page comes, which then replaces them.
+    // Only while the first page is on its way (or failed) and the list is empty; returns whether
+    // they are shown.
+    bool showKept(QList<Row> rows)
+    {
+        if (!m_rows.isEmpty() || rows.isEmpty() || !awaitsFirstPage())
+            return false;
+        beginInsertRows({}, 0, int(rows.size() - 1));
+        m_rows = std::move(rows);
+        endInsertRows();
+        Q_EMIT countChanged();
+        setKeptRows(true);
+        return true;
+    }
     const Row& at(int row) const { return m_rows.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
@@ -113,6 +137,7 @@ protected:
 
     void clearRows() override
     {
+        setKeptRows(false);
         if (m_rows.isEmpty())
             return;
         beginResetModel();
@@ -128,7 +153,13 @@ protected:
                 [this, page, generation](const Page& result) {
                     if (!current(generation))
                         return;
-                    if (!result.rows.isEmpty()) {
+                    if (keptRows()) { // the first page takes the kept rows' place, also when empty
+                        beginResetModel();
+                        m_rows = result.rows;
+                        endResetModel();
+                        Q_EMIT countChanged();
+                        setKeptRows(false);
+                    } else if (!result.rows.isEmpty()) {
                         beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + result.rows.size() - 1));
                         m_rows += result.rows;
                         endInsertRows();

@@ -1,10 +1,12 @@
 #include "ads/Ilanlar.h"
 #include "app/Navigator.h"
 #include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -284,6 +286,49 @@ private Q_SLOTS:
         click(ui.window, findItem(ui.window, "failedRetry"));
         QTRY_VERIFY(shown(ui.window, "ad0"));
         QVERIFY(!shown(ui.window, "failedCard"));
+    }
+
+    // The board's first page as the back end last gave it: its time while the fresh page is on
+    // its way, the offline banner when that fails (instead of the failure card), gone once a fresh
+    // page is in.
+    void boardKeptFirstPage()
+    {
+        QTemporaryDir dir;
+        ViewHarness ui(backend.settings());
+        ui.app.useLocalStore(dir.filePath("store.sqlite"));
+        backend.answer(200,
+            R"([{"id":"1","KategoriID":"1","baslik":"Minibüsüme iş arıyorum"},)"
+            R"({"id":"2","KategoriID":"1","baslik":"Sabah servisine şoför"}])");
+        QVERIFY(ui.show("IlanPage"));
+        QTRY_VERIFY(shown(ui.window, "ad1"));
+        QVERIFY(!shown(ui.window, "keptBanner"));
+        ui.app.localStore()->settled().waitForFinished();
+
+        bool hold = true;
+        backend.handle([&](const FakeBackend::Request&) {
+            if (hold)
+                backend.hold();
+            return FakeBackend::Answer { 500, "application/json; charset=utf-8", "[]", {} };
+        });
+        QVERIFY(ui.show("IlanPage"));
+        QTRY_VERIFY(shown(ui.window, "keptBanner"));
+        QVERIFY(text(ui.window, "keptText").startsWith(QStringLiteral("Son güncelleme: ")));
+        QVERIFY(shown(ui.window, "ad1"));
+        hold = false;
+        backend.release();
+        QTRY_VERIFY(shown(ui.window, "keptRetry"));
+        QVERIFY(text(ui.window, "keptText").startsWith(QStringLiteral("Çevrimdışı: ")));
+        QVERIFY(shown(ui.window, "ad1"));
+        QVERIFY(!shown(ui.window, "failedCard") && !shown(ui.window, "retryText"));
+        QCOMPARE(ui.messages, QStringList { "Veriler getirilemedi. Lütfen tekrar deneyiniz." });
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QVERIFY(ui.screenshot("ilanlar-cevrimdisi"));
+
+        backend.answer(200, R"([{"id":"3","KategoriID":"1","baslik":"Satılık 2019 minibüs"}])");
+        QVERIFY(click(ui.window, findItem(ui.window, "keptRetry")));
+        QTRY_VERIFY(!shown(ui.window, "keptBanner"));
+        QCOMPARE(findItem(ui.window, "adList")->property("count").toInt(), 1);
+        QVERIFY(!findItem(ui.window, "ad1") || !shown(ui.window, "ad1"));
     }
 
     void postFormShowsMessagesOnSend()

@@ -68,6 +68,42 @@ private Q_SLOTS:
         QVERIFY(!p.model.canFetchMore());
     }
 
+    // Kept rows stand in for the first page only, and the first page replaces them, also when
+    // it is empty, or after it failed and was asked again.
+    void keptRowsStandInForTheFirstPage()
+    {
+        Pager p;
+        QVERIFY(!p.model.showKept({ "k" })); // nothing asked yet
+        p.model.reload();
+        QVERIFY(p.model.showKept({ "k1", "k2" }));
+        QVERIFY(p.model.keptRows());
+        QVERIFY(!p.model.showKept({ "again" })); // rows are shown
+        p.fail(0, "Cannot get Servis");
+        QCOMPARE(p.model.rows(), (QStringList { "k1", "k2" }));
+        QVERIFY(!p.model.canFetchMore()); // no page 2 after kept rows
+        p.model.retry();
+        QCOMPARE(p.asked, (QList<int> { 1, 1 }));
+        p.answer(1, { "a" });
+        QCOMPARE(p.model.rows(), QStringList { "a" });
+        QVERIFY(!p.model.keptRows());
+        QVERIFY(!p.model.showKept({ "late" })); // the first page is in
+        p.model.fetchMore();
+        p.answer(2, { "b" });
+        QCOMPARE(p.model.rows(), (QStringList { "a", "b" }));
+
+        p.model.reload();
+        QVERIFY(p.model.showKept({ "k" }));
+        p.answer(3, {}, true);
+        QCOMPARE(p.model.count(), 0);
+        QVERIFY(!p.model.keptRows());
+
+        p.model.reload(); // a reload drops kept rows with the rest
+        QVERIFY(p.model.showKept({ "k" }));
+        p.model.reload();
+        QCOMPARE(p.model.count(), 0);
+        QVERIFY(!p.model.keptRows());
+    }
+
     void aFailedPageWaitsForRetry()
     {
         Pager p;
