@@ -4,6 +4,7 @@
 #include "session/Utils.h"
 #include "support/devserver_process.h"
 #include "support/fake_backend.h"
+#include "support/scanned_store.h"
 #include "support/view_harness.h"
 
 #include <QProcess>
@@ -15,6 +16,7 @@ class TestDevserverAccounts : public QObject {
 
     QProcess server;
     std::unique_ptr<App> app;
+    std::unique_ptr<ScannedStore> store; // every list answer is kept, as in the app
 
     template <typename T> static T await(QFuture<T> f)
     {
@@ -34,7 +36,12 @@ private Q_SLOTS:
         s.apiBaseUrl = base;
         s.extraCaFile = FakeBackend::caFile();
         app = std::make_unique<App>(s, ViewHarness::freshKeyStoreService());
+        store = std::make_unique<ScannedStore>(*app);
+        store->remember(QStringLiteral("demo1234"));
+        store->remember(QStringLiteral("gizli1"));
     }
+    // Nothing secret reached the store after any flow.
+    void cleanup() { QVERIFY2(store->secretsFound().isEmpty(), qPrintable(store->secretsFound().join(", "))); }
     void cleanupTestCase()
     {
         server.terminate();

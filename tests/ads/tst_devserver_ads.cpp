@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "session/Utils.h"
 #include "support/fake_backend.h"
+#include "support/scanned_store.h"
 
 #include <QProcess>
 #include <QSet>
@@ -15,6 +16,7 @@ class TestDevserverAds : public QObject {
 
     QProcess server;
     std::unique_ptr<App> app;
+    std::unique_ptr<ScannedStore> store; // every list answer is kept, as in the app
 
     template <typename T> static T await(QFuture<T> f)
     {
@@ -58,10 +60,14 @@ private Q_SLOTS:
         s.apiBaseUrl = QUrl(line.section(' ', 2));
         s.extraCaFile = FakeBackend::caFile();
         app = std::make_unique<App>(s, QString());
+        store = std::make_unique<ScannedStore>(*app);
+        store->remember(QStringLiteral("demo1234"));
         const LoginResponseModel login = await(AuthService(app->mobileApi()).login({ "demo", "demo1234" }));
         QVERIFY(login.user.token);
         Utils::_parent = login.user;
     }
+    // Nothing secret reached the store after any flow.
+    void cleanup() { QVERIFY2(store->secretsFound().isEmpty(), qPrintable(store->secretsFound().join(", "))); }
     void cleanupTestCase()
     {
         server.terminate();

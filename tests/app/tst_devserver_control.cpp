@@ -4,6 +4,7 @@
 #include "session/Utils.h"
 #include "support/devserver_process.h"
 #include "support/fake_backend.h"
+#include "support/scanned_store.h"
 #include "tenders/IhalelerService.h"
 
 #include <QNetworkAccessManager>
@@ -24,6 +25,7 @@ class TestDevserverControl : public QObject {
     QUrl base;
     QUrl control;
     std::unique_ptr<App> app;
+    std::unique_ptr<ScannedStore> store; // every list answer is kept, as in the app
     QNetworkAccessManager controlClient;
 
     struct Answer {
@@ -100,6 +102,8 @@ private Q_SLOTS:
         s.apiBaseUrl = base;
         s.extraCaFile = FakeBackend::caFile();
         app = std::make_unique<App>(s, QString());
+        store = std::make_unique<ScannedStore>(*app);
+        store->remember(QStringLiteral("demo1234"));
         auto login = AuthService(app->mobileApi()).login(LoginRequestModel { "demo", "demo1234" });
         QVERIFY(wait(login));
         Utils::_parent = login.result().user;
@@ -111,7 +115,12 @@ private Q_SLOTS:
         server.waitForFinished();
     }
 
-    void cleanup() { post("/control/online"); } // a failed case leaves no other offline
+    void cleanup()
+    {
+        post("/control/online"); // a failed case leaves no other offline
+        // Nothing secret reached the store after any flow.
+        QVERIFY2(store->secretsFound().isEmpty(), qPrintable(store->secretsFound().join(", ")));
+    }
 
     void offlineRefusesThenOnlineAnswersOnTheSamePort()
     {

@@ -6,6 +6,7 @@
 #include "session/Utils.h"
 #include "support/devserver_process.h"
 #include "support/fake_backend.h"
+#include "support/scanned_store.h"
 #include "support/view_harness.h"
 #include "vehicles/AraclarimListPageState.h"
 #include "vehicles/ChildrenService.h"
@@ -21,6 +22,7 @@ class TestDevserverVehicles : public QObject {
 
     QProcess server;
     std::unique_ptr<App> app;
+    std::unique_ptr<ScannedStore> store; // every list answer is kept, as in the app
     QList<QPointer<ModalRequest>> asked;
     int shellsOpened = 0;
 
@@ -64,9 +66,13 @@ private Q_SLOTS:
         s.apiBaseUrl = base;
         s.extraCaFile = FakeBackend::caFile();
         app = std::make_unique<App>(s, ViewHarness::freshKeyStoreService());
+        store = std::make_unique<ScannedStore>(*app);
+        store->remember(QStringLiteral("demo1234"));
         connect(app->navigator(), &Navigator::modalRequested, this, [this](ModalRequest* r) { asked << r; });
         connect(app->navigator(), &Navigator::replaceAllRequested, this, [this] { ++shellsOpened; });
     }
+    // Nothing secret reached the store after any flow.
+    void cleanup() { QVERIFY2(store->secretsFound().isEmpty(), qPrintable(store->secretsFound().join(", "))); }
     void cleanupTestCase()
     {
         Utils::clearCurrentUser();

@@ -1,0 +1,38 @@
+#include "support/scanned_store.h"
+
+#include "app/App.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
+
+#include <QDir>
+#include <QFile>
+
+ScannedStore::ScannedStore(App& app)
+    : m_app(app)
+{
+    m_app.useLocalStore(m_dir.filePath(QStringLiteral("store.sqlite")));
+}
+
+void ScannedStore::remember(const QString& secret)
+{
+    if (!secret.isEmpty())
+        m_secrets.insert(secret);
+}
+
+QStringList ScannedStore::secretsFound()
+{
+    remember(Utils::_parent.token.value_or(QString()));
+    remember(Utils::_parent.fcmtoken.value_or(QString()));
+    m_app.localStore()->settled().waitForFinished();
+    QByteArray stored;
+    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files)) {
+        QFile file(m_dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            stored += file.readAll();
+    }
+    QStringList found;
+    for (const QString& secret : std::as_const(m_secrets))
+        if (stored.contains(secret.toUtf8()))
+            found << secret;
+    return found;
+}
