@@ -6,6 +6,8 @@
 #include "support/fake_backend.h"
 #include "support/scanned_store.h"
 #include "tenders/IhalelerService.h"
+#include "vehicles/ChildrenService.h"
+#include "vehicles/NewCarDialogBoxState.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -75,6 +77,13 @@ class TestDevserverControl : public QObject {
         return wait(f) && !failed(f) ? f.result() : QList<Ajandam> {};
     }
 
+    QList<Araclarim> vehicles()
+    {
+        const auto f
+            = ChildrenService(app->mobileApi()).fetchAraclarimList(Utils::_parent.userId, Utils::_parent.token);
+        return wait(f) && !failed(f) ? f.result() : QList<Araclarim> {};
+    }
+
     static std::optional<Ajandam> entry(const QList<Ajandam>& entries, const QString& title)
     {
         for (const Ajandam& a : entries)
@@ -141,6 +150,31 @@ private Q_SLOTS:
         QVERIFY(connectTls()->isEncrypted());
         QVERIFY(!agenda().isEmpty());
         QCOMPARE(post("/control/online").status, 200); // already online: nothing changes
+    }
+
+    // A write without a connection fails as ever: the form keeps what was typed, and nothing of it
+    // is kept in the store or queued to be sent later.
+    void writeOfflineKeepsTheForm()
+    {
+        QCOMPARE(post("/control/offline").status, 200);
+        NewCarDialogBoxState add(app->services(), nullptr);
+        add.setModel(QStringLiteral("Sprinter 516"));
+        add.setPlaka(QStringLiteral("06 KLV 902"));
+        add.setAciklama(QStringLiteral("Yedek araç"));
+        add.datePicked("M", QDate(2027, 4, 1));
+        add.save();
+        QTRY_VERIFY_WITH_TIMEOUT(!add.property("saving").toBool(), 10000);
+        QVERIFY(!add.property("done").toBool());
+        QCOMPARE(add.property("buttonCaption").toString(), QStringLiteral("Ekle"));
+        QCOMPARE(add.model(), QStringLiteral("Sprinter 516"));
+        QCOMPARE(add.plaka(), QStringLiteral("06 KLV 902"));
+        QCOMPARE(add.aciklama(), QStringLiteral("Yedek araç"));
+        QCOMPARE(add.property("muayeneCaption").toString(), QStringLiteral("2027-04-01"));
+
+        QCOMPARE(post("/control/online").status, 200);
+        QVERIFY(std::none_of(vehicles().begin(), vehicles().end(),
+            [](const Araclarim& a) { return a.aPlaka == QStringLiteral("06 KLV 902"); }));
+        QVERIFY(!store->holds("06 KLV 902"));
     }
 
     // A tender tracked from the list, then moved with a new description: both places show it.

@@ -23,6 +23,18 @@ QStringList ScannedStore::secretsFound()
 {
     remember(Utils::_parent.token.value_or(QString()));
     remember(Utils::_parent.fcmtoken.value_or(QString()));
+    const QByteArray stored = storedBytes();
+    QStringList found;
+    for (const QString& secret : std::as_const(m_secrets))
+        if (stored.contains(secret.toUtf8()))
+            found << secret;
+    return found;
+}
+
+bool ScannedStore::holds(const QByteArray& bytes) { return storedBytes().contains(bytes); }
+
+QByteArray ScannedStore::storedBytes()
+{
     m_app.localStore()->settled().waitForFinished();
     QByteArray stored;
     for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files)) {
@@ -30,9 +42,5 @@ QStringList ScannedStore::secretsFound()
         if (file.open(QIODevice::ReadOnly))
             stored += file.readAll();
     }
-    QStringList found;
-    for (const QString& secret : std::as_const(m_secrets))
-        if (stored.contains(secret.toUtf8()))
-            found << secret;
-    return found;
+    return stored;
 }

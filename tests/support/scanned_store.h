@@ -22,7 +22,12 @@ public:
     // token and push token are remembered on each call, so a later scan still looks for them.
     QStringList secretsFound();
 
+    // Whether the store's files hold these bytes, once what was sent to it is written.
+    bool holds(const QByteArray& bytes);
+
 private:
+    QByteArray storedBytes();
+
     App& m_app;
     QTemporaryDir m_dir;
     QSet<QString> m_secrets;
