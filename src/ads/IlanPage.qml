@@ -88,7 +88,9 @@ Page {
             anchors.fill: parent
             visible: board.govde === IlanPageState.Liste
             model: board.ilanlar
-            topMargin: page.headerHeight + 8
+            topMargin: page.headerHeight + 8 + keptBanner.height
+            // The banner came or went while the list was at its start: stay at the start.
+            onTopMarginChanged: if (!moving && contentY < 0) contentY = -topMargin
             spacing: 8
             clip: true
             ScrollBar.vertical: ScrollBar {}
@@ -100,13 +102,6 @@ Page {
                 if (!moving && !flicking && delta > 0 && contentY <= -topMargin)
                     return
                 page.headerOffset = Math.min(0, Math.max(-page.headerHeight, page.headerOffset - delta))
-            }
-
-            // The time of kept ads, or that the board is offline, above them.
-            header: KeptBanner {
-                width: list.width
-                notice: board.kept
-                onRetry: board.yenidenDene()
             }
 
             delegate: IlanCard {
@@ -146,6 +141,15 @@ Page {
                 }
             }
         }
+    }
+
+    // The time of kept ads, or that the board is offline, under the header and sliding with it.
+    KeptBanner {
+        id: keptBanner
+        width: parent.width
+        y: page.headerOffset + page.headerHeight
+        notice: board.kept
+        onRetry: board.yenidenDene()
     }
 
     BoardHeader {

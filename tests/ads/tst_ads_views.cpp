@@ -314,6 +314,13 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(ui.window, "keptBanner"));
         QVERIFY(text(ui.window, "keptText").startsWith(QStringLiteral("Son güncelleme: ")));
         QVERIFY(shown(ui.window, "ad1"));
+        // Under the header, and the first ad under the banner, also when the banner came late.
+        QVERIFY(ViewHelpers::settle(ui.window));
+        const auto sceneY = [&](const char* name) { return findItem(ui.window, name)->mapToScene({ 0, 0 }).y(); };
+        const auto bottom = [&](const char* name) { return sceneY(name) + findItem(ui.window, name)->height(); };
+        QQuickItem* header = ui.find("ilanPage")->findChild<QQuickItem*>("backButton")->parentItem();
+        QCOMPARE(sceneY("keptBanner"), header->mapToScene({ 0, header->height() }).y());
+        QVERIFY(sceneY("ad0") >= bottom("keptBanner"));
         hold = false;
         backend.release();
         QTRY_VERIFY(shown(ui.window, "keptRetry"));
