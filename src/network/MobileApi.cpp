@@ -108,6 +108,18 @@ void MobileApi::keep(const AnswerKey& key, const RawAnswer& answer)
         m_keptIn->keepAnswer(key, StoredAnswer { answer.body, answer.contentType, QDateTime::currentDateTimeUtc() });
 }
 
+void MobileApi::keepOnItsThread(const QPointer<MobileApi>& api, const AnswerKey& key, const RawAnswer& answer)
+{
+    if (MobileApi* target = api.data())
+        QMetaObject::invokeMethod(
+            target,
+            [api, key, answer] {
+                if (api)
+                    api->keep(key, answer);
+            },
+            Qt::QueuedConnection);
+}
+
 QUrl MobileApi::endpointUrl(const QString& endpoint) const
 {
     return QUrl(m_baseUrl.toString() + QStringLiteral("api/mobil/") + endpoint);

@@ -63,22 +63,21 @@ public:
 
     // 200: the array, each element decoded by Record::fromJson; the charset, the JSON and the records
     // are all decoded on a worker thread. 404: "Not found"; other statuses: "Cannot get Servis".
-    // A list whose answer decodes is kept (see keepListAnswersIn), from the interface thread.
+    // A list whose answer decodes is kept (see keepListAnswersIn): the decoding thread hands the raw
+    // answer to this object's thread, and the records never pass through it (a continuation without
+    // a context still runs on the decoding thread, where thousands of records are also dropped).
     template <typename Record>
     QFuture<QList<Record>> fetchList(const QString& endpoint, const boost::json::object& body)
     {
-        const std::optional<AnswerKey> key = keyOf(endpoint, body);
-        QFuture<RawAnswer> answer = post(endpoint, body);
-        auto decoded = answer.then(DecodePool::instance(), [](const RawAnswer& a) {
-            DecodePool::enter();
-            return decodeListAnswer<Record>(a);
-        });
-        if (!key)
-            return decoded;
-        return decoded.then(this, [this, key = *key, answer](const QList<Record>& records) {
-            keep(key, answer.result());
-            return records;
-        });
+        return post(endpoint, body)
+            .then(DecodePool::instance(),
+                [key = keyOf(endpoint, body), api = QPointer<MobileApi>(this)](const RawAnswer& a) {
+                    DecodePool::enter();
+                    QList<Record> records = decodeListAnswer<Record>(a);
+                    if (key)
+                        keepOnItsThread(api, *key, a);
+                    return records;
+                });
     }
 
     // The answer kept for this request, decoded as fetchList decodes it; nothing when none is kept
@@ -154,6 +153,8 @@ public:
 
 private:
     void keep(const AnswerKey& key, const RawAnswer& answer);
+    // From any thread: `api` keeps the answer on its own thread, unless it has gone by then.
+    static void keepOnItsThread(const QPointer<MobileApi>& api, const AnswerKey& key, const RawAnswer& answer);
     QFuture<std::optional<StoredAnswer>> keptAnswer(const AnswerKey& key) const;
     // The body of a 200 answer as UTF-8; ServiceError for the other statuses.
     static QByteArray fetchedUtf8(const RawAnswer& a);

@@ -1,12 +1,15 @@
 #include "app/App.h"
 #include "network/MobileApi.h"
 #include "session/Parent.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 
 #include <QNetworkAccessManager>
 #include <QPromise>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -60,6 +63,7 @@ class TestMobileApi : public QObject {
     FakeBackend backend;
     std::unique_ptr<App> app;
 
+    QTemporaryDir storeDir;
     MobileApi* api() { return app->mobileApi(); }
 
 private Q_SLOTS:
@@ -231,6 +235,32 @@ private Q_SLOTS:
         auto f = api()->fetchList<Probe>("petrols", {});
         QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 10000);
         QVERIFY(f.result().constFirst().decodedOffMainThread);
+    }
+
+    // With a store, a list that decodes is kept and found again under its key, yet its records
+    // still reach a continuation on the decoding thread: they do not pass through the interface
+    // thread to be kept.
+    void keptListsStayOffTheMainThread()
+    {
+        app->useLocalStore(storeDir.filePath("store.sqlite"));
+        Utils::_parent = Parent { "7", "Ali", "Demir", "tok-7", {}, "ali", {}, {} };
+        backend.answer(200, R"([{"name":"a"},{"name":"b"}])");
+        QThread* seenOn = nullptr;
+        auto f = api()->fetchList<Probe>("petrols", {}).then([&](const QList<Probe>& records) {
+            seenOn = QThread::currentThread();
+            return records.size();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 10000);
+        QCOMPARE(f.result(), 2);
+        QVERIFY(seenOn && seenOn != QThread::currentThread());
+
+        QCoreApplication::processEvents(); // the answer is handed to the store from here
+        app->localStore()->settled().waitForFinished();
+        auto stored = api()->storedList<Probe>("petrols", {});
+        QTRY_VERIFY_WITH_TIMEOUT(stored.isFinished(), 10000);
+        QVERIFY(stored.result().has_value());
+        QCOMPARE(stored.result()->records.size(), 2);
+        Utils::clearCurrentUser();
     }
 
     // A large answer is taken in a slice at a time as it arrives: every byte, in order; one that
