@@ -6,6 +6,7 @@
 // Usage: bench_scroll [--rows 1000] [--step 150] [--renderer software|default] [--only <name>]
 #include "bench_report.h"
 #include "list_answers.h"
+#include "screen_backend.h"
 
 #include "app/Navigator.h"
 #include "components/pickers.h"
@@ -17,9 +18,7 @@
 #include "support/view_helpers.h"
 #include "tenders/IhalelerPageState.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImage>
 #include <QQmlComponent>
 #include <QQuickView>
 #include <QTest>
@@ -74,37 +73,6 @@ const QList<ListScreen>& listScreens()
             {} },
     };
     return screens;
-}
-
-QByteArray png()
-{
-    QImage image(QSize(96, 96), QImage::Format_RGB32);
-    image.fill(QColor(0x3f, 0x51, 0xb5));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The first page carries every row; later pages are empty (mobile API) or past the end (blog).
-// Pictures come from the same server.
-void serve(FakeBackend& backend, QByteArray rows)
-{
-    const QByteArray origin = backend.baseUrl().toString(QUrl::StripTrailingSlash).toUtf8().replace("/", "\\/");
-    rows.replace("https:\\/\\/www.kalvena.com.tr", origin).replace("https:\\/\\/secure.gravatar.com", origin);
-    const QByteArray picture = png();
-    backend.handle([rows, picture](const FakeBackend::Request& r) -> FakeBackend::Answer {
-        if (r.target.contains(".jpg") || r.target.contains("/avatar/"))
-            return { 200, "image/png", picture, {} };
-        if (r.target.contains("/categories"))
-            return { 200, "application/json; charset=UTF-8", "[]", {} };
-        if (r.target.contains("page=") && !r.target.contains("page=1"))
-            return { 400, "application/json; charset=UTF-8", R"({"code":"rest_post_invalid_page_number"})", {} };
-        if (r.body.contains("\"page_number\"") && !r.body.contains("\"page_number\":\"1\""))
-            return { 200, "application/json; charset=utf-8", "[]", {} };
-        return { 200, "application/json; charset=utf-8", rows, {} };
-    });
 }
 
 // Notes when the window starts drawing a frame (its update request arrives).
@@ -244,7 +212,7 @@ int main(int argc, char* argv[])
             continue;
         const auto family = std::find_if(ListAnswers::families().begin(), ListAnswers::families().end(),
             [&](const ListAnswers::Family& f) { return qstrcmp(f.name, s.family) == 0; });
-        serve(backend, ListAnswers::rows(*family, o.rows));
+        ScreenBackend::serve(backend, ListAnswers::rows(*family, o.rows));
         ViewHarness ui(settings);
         ModalScript modals(ui.app.navigator());
         QQuickItem* screen = ui.show(QString::fromLatin1(s.screen), s.properties);

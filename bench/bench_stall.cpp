@@ -2,17 +2,23 @@
 // the fake back end and decoded: a 1 ms precise timer on that thread notes how late each tick
 // comes, and how much CPU time the thread itself spent between two ticks. The floor is the same
 // timer on an idle loop for as long. The back end
-// runs on a thread of its own so that its encryption is not counted against the app.
+// runs on a thread of its own so that its encryption is not counted against the app. Each family is
+// then fetched as often again with a user signed in, so that the app also keeps every answer in its
+// local store (a file in a temporary folder), and timed until the store has written it.
 // Usage: bench_stall [--bytes N] [--runs 5]
 #include "bench_report.h"
 #include "list_answers.h"
 
 #include "app/App.h"
+#include "network/MobileApi.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -65,6 +71,39 @@ template <typename Done> Stall heartbeat(Done done, double* elapsedMs = nullptr)
     return worst;
 }
 
+// The same fetches with a user signed in: the app keeps each answer in its store, and the timer
+// runs until the store has written it. Nothing when a fetch failed or the store does not hold the
+// answer afterwards. The blog's pages are not kept.
+std::optional<Stall> keepingStall(App& app, const ListAnswers::Family& family, const QByteArray& body, int runs)
+{
+    const std::optional<QString> before = Utils::_parent.userId;
+    Utils::_parent.userId = QStringLiteral("7");
+    Stall worst;
+    bool fetched = true;
+    for (int run = 0; run < runs && fetched; ++run) {
+        QFuture<qsizetype> answer = family.fetch(app);
+        std::optional<QFuture<void>> written;
+        const Stall s = heartbeat([&] {
+            if (!answer.isFinished())
+                return false;
+            if (!written)
+                written = app.localStore()->settled();
+            return written->isFinished();
+        });
+        worst = { std::max(worst.lateMs, s.lateMs), std::max(worst.busyMs, s.busyMs) };
+        fetched = !answer.isCanceled() && answer.resultCount() > 0 && answer.result() > 0;
+    }
+    const std::optional<AnswerKey> key = app.mobileApi()->keyOf(QString::fromLatin1(family.endpoint), {});
+    const std::optional<StoredAnswer> kept
+        = key ? app.localStore()->lastAnswer(*key).result() : std::optional<StoredAnswer>();
+    Utils::_parent.userId = before;
+    if (!fetched || !kept || kept->body != body) {
+        std::fprintf(stderr, "%s: %s\n", family.name, fetched ? "the answer was not kept" : "the fetch failed");
+        return std::nullopt;
+    }
+    return worst;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,6 +131,10 @@ int main(int argc, char* argv[])
     // The app loads the TLS library after its first frame, off this thread, before any request;
     // so does this run, or the first family would count that once-only load.
     app.tls()->get();
+    // Answers are kept only while a user is signed in: none is, but for keepingStall.
+    QTemporaryDir storeDir;
+    app.useLocalStore(storeDir.filePath(QStringLiteral("store.sqlite")));
+    Utils::_parent.userId.reset();
 
     BenchReport::Table table("longest stall of the UI thread while a list answer is fetched over TLS and decoded");
     int failures = 0;
@@ -118,6 +161,15 @@ int main(int argc, char* argv[])
         const Stall floor = heartbeat([&] { return idle.elapsed() >= busyMs; });
         table.bound(std::string(family.name) + ": tick lateness", worst.lateMs, floor.lateMs, "ms", 4);
         table.bound(std::string(family.name) + ": UI thread's own work", worst.busyMs, floor.busyMs, "ms", 4);
+        if (*family.endpoint == '\0')
+            continue;
+        const std::optional<Stall> keeping = keepingStall(app, family, body, runs);
+        if (!keeping) {
+            ++failures;
+            continue;
+        }
+        table.bound(std::string(family.name) + ": tick lateness, kept", keeping->lateMs, floor.lateMs, "ms", 4);
+        table.bound(std::string(family.name) + ": UI thread's own work, kept", keeping->busyMs, floor.busyMs, "ms", 4);
     }
     table.print(std::to_string(bytes / 1024) + " KB answers, worst of " + std::to_string(runs)
         + " fetches; floor: the same timer on an idle loop");
