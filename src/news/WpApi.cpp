@@ -2,8 +2,17 @@
 
 #include "network/BlogClient.h"
 #include "network/decode_pool.h"
+#include "store/LocalStore.h"
 
 namespace {
+
+// A decoded answer with what keeping it needs. `whole`: status 200 and an array that decoded
+// element by element to its end.
+template <typename Record> struct Arrived {
+    WpPage<Record> page;
+    BlogAnswer answer;
+    bool whole = false;
+};
 
 QString postsRoute(qint64 category, int page)
 {
@@ -17,7 +26,31 @@ const QString categoriesRoute = QStringLiteral("categories?orderby=count&order=d
 
 } // namespace
 
-WpApi WpApi::boundTo(QObject* owner) const { return WpApi(m_client->boundTo(owner)); }
+WpApi WpApi::boundTo(QObject* owner) const
+{
+    WpApi bound = *this;
+    bound.m_client = m_client->boundTo(owner);
+    return bound;
+}
+
+WpApi WpApi::keepingFirstPagesIn(LocalStore* store, std::function<QString()> userId) const
+{
+    WpApi keeping = *this;
+    keeping.m_store = store;
+    keeping.m_userId = std::move(userId);
+    return keeping;
+}
+
+std::optional<AnswerKey> WpApi::keyOf(const QString& route) const
+{
+    if (!m_store || !m_userId)
+        return std::nullopt;
+    const QString user = m_userId();
+    if (user.isEmpty())
+        return std::nullopt;
+    const qsizetype query = route.indexOf(QLatin1Char('?'));
+    return AnswerKey { user, route.left(query), query < 0 ? QByteArray() : route.mid(query + 1).toUtf8() };
+}
 
 QUrl WpApi::postsUrl(qint64 category, int page) const { return m_client->url(postsRoute(category, page)); }
 
@@ -28,25 +61,67 @@ QUrl WpApi::categoriesUrl() const { return m_client->url(categoriesRoute); }
 // The continuation takes the future itself: a failed request is then an answer of its own, and
 // a cancelled one (the client went) stays cancelled. (An onFailed handler after a cancelled
 // future reads a result that is not there in Qt 6.4.)
-template <typename Record> QFuture<WpPage<Record>> WpApi::fetch(const QString& route)
+// A kept answer is written from the interface thread, as the mobile API's are.
+template <typename Record> QFuture<WpPage<Record>> WpApi::fetch(const QString& route, bool keepIt)
 {
-    return m_client->get(route).then(DecodePool::instance(), [](QFuture<BlogAnswer> request) {
+    const std::optional<AnswerKey> key = keepIt ? keyOf(route) : std::nullopt;
+    auto arrived = m_client->get(route).then(DecodePool::instance(), [](QFuture<BlogAnswer> request) {
         DecodePool::enter();
         try {
-            const BlogAnswer answer = request.result();
-            return WpPage<Record> { decodeArray<Record>(answer.body), answer.status < 500 };
+            Arrived<Record> a { {}, request.result() };
+            bool whole = false;
+            a.page = WpPage<Record> { decodeArray<Record>(a.answer.body, &whole), a.answer.status < 500 };
+            a.whole = whole && a.answer.status == 200;
+            return a;
         } catch (const std::exception&) {
-            return WpPage<Record> { {}, false };
+            return Arrived<Record> { { {}, false } };
         }
+    });
+    if (!key)
+        return arrived.then([](const Arrived<Record>& a) { return a.page; });
+    return arrived.then(m_client, [store = m_store, key = *key](const Arrived<Record>& a) {
+        if (a.whole && store)
+            store->keepAnswer(
+                key, StoredAnswer { a.answer.body, a.answer.contentType, QDateTime::currentDateTimeUtc() });
+        return a.page;
+    });
+}
+
+// Decoded on a worker thread through the same decoder as a fresh answer.
+template <typename Record> QFuture<std::optional<Kept<QList<Record>>>> WpApi::kept(const QString& route)
+{
+    using Result = std::optional<Kept<QList<Record>>>;
+    const std::optional<AnswerKey> key = keyOf(route);
+    if (!key)
+        return QtFuture::makeReadyFuture(Result());
+    return m_store->lastAnswer(*key).then(DecodePool::instance(), [](const std::optional<StoredAnswer>& stored) {
+        DecodePool::enter();
+        if (!stored)
+            return Result();
+        bool whole = false;
+        QList<Record> records = decodeArray<Record>(stored->body, &whole);
+        if (!whole)
+            return Result();
+        return Result(Kept<QList<Record>> { std::move(records), stored->receivedAt });
     });
 }
 
 QFuture<WpPage<PostEntity>> WpApi::fetchPosts(qint64 category, int page)
 {
-    return fetch<PostEntity>(postsRoute(category, page));
+    return fetch<PostEntity>(postsRoute(category, page), page == 1);
 }
 
-QFuture<WpPage<PostCategory>> WpApi::fetchCategories() { return fetch<PostCategory>(categoriesRoute); }
+QFuture<WpPage<PostCategory>> WpApi::fetchCategories() { return fetch<PostCategory>(categoriesRoute, true); }
+
+QFuture<std::optional<Kept<QList<PostEntity>>>> WpApi::keptPosts(qint64 category)
+{
+    return kept<PostEntity>(postsRoute(category, 1));
+}
+
+QFuture<std::optional<Kept<QList<PostCategory>>>> WpApi::keptCategories()
+{
+    return kept<PostCategory>(categoriesRoute);
+}
 
 QFuture<QList<PostEntity>> WpApi::getPostsList(qint64 category, int page)
 {

@@ -5,14 +5,19 @@
 #include "news/PostsListState.h"
 #include "news/WpApi.h"
 #include "news/post_rows.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/network_faults.h"
 #include "support/view_harness.h"
 #include "wp_fixtures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace WpFixtures;
@@ -36,6 +41,13 @@ class TestWpApi : public QObject {
     }
 
     WpApi wp() const { return WpApi(app->blogClient()); }
+
+    // A real store file in `dir`, the app's own.
+    LocalStore* storeIn(const QTemporaryDir& dir) const
+    {
+        app->useLocalStore(dir.filePath("store.sqlite"));
+        return app->localStore();
+    }
 
     QList<QByteArray> targets() const
     {
@@ -62,6 +74,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        Utils::clearCurrentUser();
         app.reset();
         backend.reset();
     }
@@ -359,6 +372,89 @@ private Q_SLOTS:
         QCOMPARE(targets().mid(1),
             (QList<QByteArray> { "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7",
                 "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7" }));
+    }
+
+    // The raw first pages and categories that decode whole are kept under the signed-in user, the
+    // route's path and its query; later pages, answers that do not decode whole and requests made
+    // while nobody is signed in are not. The user is never sent to the blog.
+    void firstPagesKeptPerUser()
+    {
+        QTemporaryDir dir;
+        LocalStore* store = storeIn(dir);
+        const QByteArray posts = page({ PostFixture { 1 }, PostFixture { 2 } });
+        const QByteArray categories = "[{\"id\":12,\"count\":8,\"name\":\"Çevre ve Trafik\"}]";
+        QByteArray badSecond = page({ PostFixture { 5 }, PostFixture { 6 } });
+        badSecond.replace("\"id\":6", "\"id\":\"6\"");
+        backend->handle([&](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer(categories);
+            if (r.target.contains("categories=5"))
+                return jsonAnswer(badSecond);
+            if (r.target.contains("categories=6"))
+                return FakeBackend::Answer { 500, "application/json", "[]", {} };
+            return jsonAnswer(posts);
+        });
+        Utils::_parent = Parent { "41", "Mehmet", "Yılmaz", "secret-token-4711" };
+        QObject owner;
+        WpApi kept
+            = wp().boundTo(&owner).keepingFirstPagesIn(store, [] { return Utils::_parent.userId.value_or(QString()); });
+        const WpPage<PostEntity> fresh = await(kept.fetchPosts(7, 1));
+        QCOMPARE(fresh.records.size(), 2);
+        QCOMPARE(await(kept.fetchPosts(7, 2)).records.size(), 2);
+        QCOMPARE(await(kept.fetchPosts(5, 1)).records.size(), 1); // shown up to the bad post, not kept
+        QVERIFY(!await(kept.fetchPosts(6, 1)).answered);
+        QCOMPARE(await(kept.fetchCategories()).records.size(), 1);
+        Utils::clearCurrentUser();
+        QCOMPARE(await(kept.fetchPosts(9, 1)).records.size(), 2);
+        store->settled().waitForFinished();
+
+        const auto stored = [&](const char* endpoint, const char* request) {
+            return await(store->lastAnswer(AnswerKey { "41", endpoint, request }));
+        };
+        const std::optional<StoredAnswer> first = stored("posts", "_embed&page=1&categories=7");
+        QVERIFY(first);
+        QCOMPARE(first->body, posts);
+        QCOMPARE(first->contentType, QByteArray("application/json; charset=UTF-8"));
+        QVERIFY(stored("categories", "orderby=count&order=desc&per_page=15&page=1"));
+        QVERIFY(!stored("posts", "_embed&page=2&categories=7"));
+        QVERIFY(!stored("posts", "_embed&page=1&categories=5"));
+        QVERIFY(!stored("posts", "_embed&page=1&categories=6"));
+
+        // Read back through the decoder of fresh answers, for this user only.
+        Utils::_parent = Parent { "41", "Mehmet", "Yılmaz", "secret-token-4711" };
+        const auto keptPosts = await(kept.keptPosts(7));
+        QVERIFY(keptPosts);
+        QCOMPARE(keptPosts->records, fresh.records);
+        QVERIFY(qAbs(keptPosts->receivedAt.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        QCOMPARE(await(kept.keptCategories())->records, (QList<PostCategory> { { "Çevre ve Trafik", 12 } }));
+        QVERIFY(!await(kept.keptPosts(9))); // asked while nobody was signed in
+        QVERIFY(!await(kept.keptPosts(0)));
+        Utils::_parent = Parent { "42", "Ayşe", "Çelik", "other-token" };
+        QVERIFY(!await(kept.keptPosts(7)));
+        QVERIFY(!await(kept.keptCategories()));
+        // The plain interface keeps and reads nothing.
+        Utils::_parent = Parent { "41", "Mehmet", "Yılmaz", "secret-token-4711" };
+        QVERIFY(!await(wp().keptPosts(7)));
+
+        for (const FakeBackend::Request& r : backend->requests) {
+            QVERIFY2(!r.target.contains("41") && !r.target.contains("token"), r.target.constData());
+            for (const auto& [name, value] : r.headers)
+                QVERIFY2(!value.contains("secret-token") && !value.contains("Mehmet"), name.constData());
+        }
+        store->settled().waitForFinished();
+        QByteArray bytes;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes += f.readAll();
+        }
+        QVERIFY(bytes.contains("Çevre ve Trafik"));
+        QVERIFY(!bytes.contains("secret-token-4711"));
+
+        // Signing out forgets them with the user's other rows.
+        store->forgetUser("41").waitForFinished();
+        QVERIFY(!await(kept.keptPosts(7)));
+        QVERIFY(!await(kept.keptCategories()));
     }
 };
 
