@@ -49,6 +49,14 @@ class TestWpApi : public QObject {
         return app->localStore();
     }
 
+    static QList<qint64> ids(RowModelBase* rows)
+    {
+        QList<qint64> ids;
+        for (int i = 0; i < rows->count(); ++i)
+            ids.append(rows->get(i)["id"].toLongLong());
+        return ids;
+    }
+
     QList<QByteArray> targets() const
     {
         QList<QByteArray> t;
@@ -455,6 +463,130 @@ private Q_SLOTS:
         store->forgetUser("41").waitForFinished();
         QVERIFY(!await(kept.keptPosts(7)));
         QVERIFY(!await(kept.keptCategories()));
+    }
+
+    // What the blog last answered stands in while the lists load; the blog's answer replaces it,
+    // an empty one too.
+    void keptFirstPagesStandIn()
+    {
+        QTemporaryDir dir;
+        LocalStore* store = storeIn(dir);
+        Utils::_parent = Parent { "41", "Ali", "Kaya", "tok" };
+        backend->handle([](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer("[{\"id\":12,\"count\":8,\"name\":\"Çevre ve Trafik\"}]");
+            return jsonAnswer(page({ PostFixture { 1 }, PostFixture { 2 } }));
+        });
+        {
+            FeaturedCategoryListState strip(app->services(), nullptr);
+            CategoriesTabState categories(app->services(), nullptr);
+            PostsListState list(app->services(), 7, nullptr);
+            QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
+            QVERIFY(!strip.kept()->shown() && !categories.kept()->shown() && !list.kept()->shown());
+        }
+        store->settled().waitForFinished();
+
+        backend->handle([](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer(
+                    "[{\"id\":3,\"count\":1,\"name\":\"İhaleler\"},{\"id\":4,\"count\":1,\"name\":\"Mevzuat\"}]");
+            return jsonAnswer(pastTheLastPage, 400);
+        });
+        backend->hold();
+        QSignalSpy messages(app->messageBar(), &MessageBar::shown);
+        FeaturedCategoryListState strip(app->services(), nullptr);
+        CategoriesTabState categories(app->services(), nullptr);
+        PostsListState list(app->services(), 7, nullptr);
+        QTRY_VERIFY(strip.kept()->shown() && categories.kept()->shown() && list.kept()->shown());
+        QVERIFY(strip.isLoading() && categories.isLoading() && list.isLoading());
+        QCOMPARE(ids(strip.posts()), (QList<qint64> { 1, 2 }));
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 1, 2 }));
+        QCOMPARE(categories.categories()->count(), 1);
+        QVERIFY(list.kept()->text().startsWith(QStringLiteral("Son güncelleme: ")));
+        QVERIFY(!strip.empty() && !list.empty() && !list.failed());
+
+        backend->release();
+        QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
+        QVERIFY(!strip.kept()->shown() && !categories.kept()->shown() && !list.kept()->shown());
+        QCOMPARE(list.posts()->count(), 0);
+        QVERIFY(list.empty() && strip.empty());
+        QCOMPARE(list.page(), 1);
+        QCOMPARE(categories.categories()->get(1)["name"].toString(), QStringLiteral("Mevzuat"));
+        QCOMPARE(categories.categories()->count(), 2);
+        QCOMPARE(messages.size(), 0);
+        store->settled().waitForFinished();
+
+        // Blog down: the kept rows stay offline; retry() asks again, and once it is back the
+        // blog's rows replace them.
+        backend->answer(FakeBackend::Answer { 200, {}, {}, {}, FakeBackend::Delivery::ResetUnanswered });
+        FeaturedCategoryListState offlineStrip(app->services(), nullptr);
+        CategoriesTabState offlineCategories(app->services(), nullptr);
+        QTRY_VERIFY(offlineStrip.kept()->offline() && offlineCategories.kept()->offline());
+        QVERIFY(!offlineStrip.failed() && !offlineCategories.failed() && !offlineStrip.empty());
+        QCOMPARE(ids(offlineStrip.posts()), (QList<qint64> { 1, 2 }));
+        QCOMPARE(offlineCategories.categories()->count(), 2); // the last answer kept
+        QCOMPARE(messages.size(), 1);
+        backend->handle([](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer("[{\"id\":5,\"count\":1,\"name\":\"Duyurular\"}]");
+            return jsonAnswer(page({ PostFixture { 8 } }));
+        });
+        offlineStrip.retry();
+        offlineCategories.retry();
+        QVERIFY(offlineStrip.isLoading() && offlineStrip.kept()->shown() && !offlineStrip.kept()->offline());
+        QTRY_VERIFY(!offlineStrip.isLoading() && !offlineCategories.isLoading());
+        QVERIFY(!offlineStrip.kept()->shown() && !offlineCategories.kept()->shown());
+        QCOMPARE(ids(offlineStrip.posts()), (QList<qint64> { 8 }));
+        QCOMPARE(offlineCategories.categories()->get(0)["categoryId"].toInt(), 5);
+        QCOMPARE(offlineCategories.categories()->count(), 1);
+    }
+
+    // A first page that cannot be had leaves the kept rows offline, not the red card. They stand
+    // for the first page: the bottom of the list asks for it again rather than for page 2, and the
+    // blog's page replaces them; only then do later pages follow.
+    void keptRowsOfflineThenPaging()
+    {
+        QTemporaryDir dir;
+        LocalStore* store = storeIn(dir);
+        Utils::_parent = Parent { "41", "Ali", "Kaya", "tok" };
+        backend->answer(jsonAnswer(page({ PostFixture { 1 }, PostFixture { 2 } })));
+        {
+            PostsListState first(app->services(), 7, nullptr);
+            QTRY_VERIFY(!first.isLoading());
+        }
+        store->settled().waitForFinished();
+
+        backend->answer(FakeBackend::Answer { 502, "text/html", "<h1>502 Bad Gateway</h1>", {} });
+        QSignalSpy messages(app->messageBar(), &MessageBar::shown);
+        PostsListState list(app->services(), 7, nullptr);
+        QTRY_VERIFY(!list.isLoading() && list.kept()->offline());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 1, 2 }));
+        QVERIFY(!list.failed() && !list.empty());
+        QCOMPARE(list.page(), 0);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(list.kept()->text().startsWith(QStringLiteral("Çevrimdışı: ")));
+
+        list.getData(); // the bottom of the list, still offline
+        QVERIFY(list.isLoading() && list.kept()->shown() && !list.kept()->offline());
+        QTRY_VERIFY(!list.isLoading());
+        QVERIFY(list.kept()->offline() && !list.failed());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 1, 2 }));
+
+        backend->answer(jsonAnswer(page({ PostFixture { 2 }, PostFixture { 3 }, PostFixture { 4 } })));
+        list.getData();
+        QTRY_VERIFY(!list.isLoading());
+        QVERIFY(!list.kept()->shown());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 2, 3, 4 }));
+        QCOMPARE(list.page(), 1);
+        backend->answer(jsonAnswer(page({ PostFixture { 5 } })));
+        list.getData();
+        QTRY_VERIFY(!list.isLoading());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 2, 3, 4, 5 }));
+        QCOMPARE(targets().mid(1),
+            (QList<QByteArray> { "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
+                "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
+                "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
+                "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7" }));
     }
 };
 
