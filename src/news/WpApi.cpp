@@ -6,13 +6,20 @@
 
 namespace {
 
-// A decoded answer with what keeping it needs. `whole`: status 200 and an array that decoded
-// element by element to its end.
-template <typename Record> struct Arrived {
-    WpPage<Record> page;
-    BlogAnswer answer;
-    bool whole = false;
-};
+// From the decoding thread: the store keeps the raw answer on its own object's thread, unless it
+// has gone by then. The records never pass through the interface thread.
+void keepOnItsThread(const QPointer<LocalStore>& store, const AnswerKey& key, const BlogAnswer& answer)
+{
+    if (LocalStore* target = store.data())
+        QMetaObject::invokeMethod(
+            target,
+            [store, key, answer] {
+                if (store)
+                    store->keepAnswer(
+                        key, StoredAnswer { answer.body, answer.contentType, QDateTime::currentDateTimeUtc() });
+            },
+            Qt::QueuedConnection);
+}
 
 QString postsRoute(qint64 category, int page)
 {
@@ -61,30 +68,23 @@ QUrl WpApi::categoriesUrl() const { return m_client->url(categoriesRoute); }
 // The continuation takes the future itself: a failed request is then an answer of its own, and
 // a cancelled one (the client went) stays cancelled. (An onFailed handler after a cancelled
 // future reads a result that is not there in Qt 6.4.)
-// A kept answer is written from the interface thread, as the mobile API's are.
+// An answer worth keeping is status 200 with an array that decoded to its end.
 template <typename Record> QFuture<WpPage<Record>> WpApi::fetch(const QString& route, bool keepIt)
 {
-    const std::optional<AnswerKey> key = keepIt ? keyOf(route) : std::nullopt;
-    auto arrived = m_client->get(route).then(DecodePool::instance(), [](QFuture<BlogAnswer> request) {
-        DecodePool::enter();
-        try {
-            Arrived<Record> a { {}, request.result() };
-            bool whole = false;
-            a.page = WpPage<Record> { decodeArray<Record>(a.answer.body, &whole), a.answer.status < 500 };
-            a.whole = whole && a.answer.status == 200;
-            return a;
-        } catch (const std::exception&) {
-            return Arrived<Record> { { {}, false } };
-        }
-    });
-    if (!key)
-        return arrived.then([](const Arrived<Record>& a) { return a.page; });
-    return arrived.then(m_client, [store = m_store, key = *key](const Arrived<Record>& a) {
-        if (a.whole && store)
-            store->keepAnswer(
-                key, StoredAnswer { a.answer.body, a.answer.contentType, QDateTime::currentDateTimeUtc() });
-        return a.page;
-    });
+    return m_client->get(route).then(DecodePool::instance(),
+        [key = keepIt ? keyOf(route) : std::nullopt, store = m_store](QFuture<BlogAnswer> request) {
+            DecodePool::enter();
+            try {
+                const BlogAnswer answer = request.result();
+                bool whole = false;
+                WpPage<Record> page { decodeArray<Record>(answer.body, &whole), answer.status < 500 };
+                if (key && whole && answer.status == 200)
+                    keepOnItsThread(store, *key, answer);
+                return page;
+            } catch (const std::exception&) {
+                return WpPage<Record> { {}, false };
+            }
+        });
 }
 
 // Decoded on a worker thread through the same decoder as a fresh answer.

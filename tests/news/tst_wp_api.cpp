@@ -414,6 +414,7 @@ private Q_SLOTS:
         QCOMPARE(await(kept.fetchCategories()).records.size(), 1);
         Utils::clearCurrentUser();
         QCOMPARE(await(kept.fetchPosts(9, 1)).records.size(), 2);
+        QCoreApplication::sendPostedEvents(); // the answers go to the store from the interface thread
         store->settled().waitForFinished();
 
         const auto stored = [&](const char* endpoint, const char* request) {
