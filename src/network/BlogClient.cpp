@@ -62,8 +62,8 @@ QFuture<BlogAnswer> BlogClient::get(const QString& route)
         m_running.removeAll(reply);
         reply->deleteLater();
         if (isWholeAnswer(reply)) {
-            promise->addResult(
-                BlogAnswer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), std::move(body) });
+            promise->addResult(BlogAnswer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                std::move(body), reply->rawHeader("Content-Type") });
         } else {
             promise->setException(std::make_exception_ptr(TransportError(reply->errorString())));
         }

@@ -19,6 +19,7 @@ class QNetworkReply;
 struct BlogAnswer {
     int status = 0;
     QByteArray body;
+    QByteArray contentType; // the Content-Type header's bytes
 };
 
 // The blog's WordPress REST interface on the wire: plain HTTPS GET under

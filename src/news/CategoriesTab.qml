@@ -10,10 +10,18 @@ Item {
 
     CategoriesTabState { id: categoriesState }
 
+    KeptBanner {
+        id: keptBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        notice: categoriesState.kept
+        onRetry: categoriesState.retry()
+    }
+
     BusyIndicator {
         objectName: "categoriesBusy"
         anchors.centerIn: parent
-        running: categoriesState.isLoading
+        running: categoriesState.isLoading && !categoriesState.kept.shown
         visible: running
     }
 
@@ -28,8 +36,11 @@ Item {
     ListView {
         id: list
         objectName: "categoriesList"
-        anchors.fill: parent
-        visible: !categoriesState.isLoading && !categoriesState.failed
+        anchors.top: keptBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !categoriesState.failed
         clip: true
         topMargin: 8
         bottomMargin: 8

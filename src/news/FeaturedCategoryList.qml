@@ -3,16 +3,26 @@ import QtQuick.Controls
 import Kalvena
 import "newsroutes.js" as NewsRoutes
 
-// The featured strip: the first page of category 94, side by side.
+// The featured strip: the first page of category 94, side by side. The line about kept rows
+// goes above the cards and makes the strip taller by its height.
 Item {
     id: strip
+    implicitHeight: 250 + keptBanner.height
 
     FeaturedCategoryListState { id: featured }
+
+    KeptBanner {
+        id: keptBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        notice: featured.kept
+        onRetry: featured.retry()
+    }
 
     BusyIndicator {
         objectName: "featuredBusy"
         anchors.centerIn: parent
-        running: featured.isLoading
+        running: featured.isLoading && !featured.kept.shown
         visible: running
     }
 
@@ -36,8 +46,11 @@ Item {
 
     ListView {
         objectName: "featuredList"
-        anchors.fill: parent
-        visible: !featured.isLoading && !featured.failed
+        anchors.top: keptBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !featured.failed
         orientation: ListView.Horizontal
         clip: true
         spacing: 12

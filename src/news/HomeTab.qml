@@ -16,7 +16,7 @@ Flickable {
         width: tab.width
 
         ListHeading { objectName: "featuredHeading"; width: parent.width; title: "Öne Çıkanlar"; categoryId: 94 }
-        FeaturedCategoryList { objectName: "featuredStrip"; width: parent.width; height: 250 }
+        FeaturedCategoryList { objectName: "featuredStrip"; width: parent.width }
         ListHeading { objectName: "latestHeading"; width: parent.width; title: "Son Eklenenler"; categoryId: 0 }
         PostsList { objectName: "latestList"; width: parent.width; category: 0; fullHeight: true }
     }

@@ -1,6 +1,5 @@
 #include "news/NewsStates.h"
 
-#include "news/fetch_failure.h"
 #include "news/post_rows.h"
 #include "news/safe_html.h"
 
@@ -14,69 +13,52 @@ void HaberDuyuruState::setCurrentIndex(int index)
 
 FeaturedCategoryListState::FeaturedCategoryListState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_wp(WpApi(services.blog).boundTo(this))
-    , m_messageBar(services.messageBar)
+    , m_wp(KeptFirstPage::blogFor(services, this))
     , m_posts(NewsRows::postRoles())
+    , m_load(new KeptFirstPage(&m_posts, services.messageBar, this))
 {
+    connect(m_load, &KeptFirstPage::changed, this, &FeaturedCategoryListState::changed);
     fetch();
 }
 
 void FeaturedCategoryListState::retry()
 {
-    if (m_failed)
+    if (m_load->failed() || m_load->notice()->offline())
         fetch();
 }
 
 void FeaturedCategoryListState::fetch()
 {
-    m_isLoading = true;
-    m_failed = false;
-    Q_EMIT changed();
-    m_wp.fetchPosts(featuredCategory, 1).then(this, [this](const WpPage<PostEntity>& page) {
-        m_isLoading = false;
-        if (page.answered) {
-            QList<PostRow> rows;
-            for (const PostEntity& p : page.records)
-                rows.append(p.row());
-            m_posts.append(std::move(rows));
-        } else {
-            m_failed = m_posts.count() == 0;
-            NewsFailure::tell(m_messageBar);
-        }
-        Q_EMIT changed();
-    });
+    std::optional<KeptFuture<PostEntity>> kept;
+    if (m_posts.count() == 0)
+        kept = m_wp.keptPosts(featuredCategory);
+    m_load->load<PostEntity>(m_wp.fetchPosts(featuredCategory, 1), kept,
+        [this](const QList<PostEntity>& posts) { m_posts.reset(NewsRows::postRows(posts)); });
 }
 
 CategoriesTabState::CategoriesTabState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_wp(WpApi(services.blog).boundTo(this))
-    , m_messageBar(services.messageBar)
+    , m_wp(KeptFirstPage::blogFor(services, this))
     , m_categories(NewsRows::categoryRoles())
+    , m_load(new KeptFirstPage(&m_categories, services.messageBar, this))
 {
+    connect(m_load, &KeptFirstPage::changed, this, &CategoriesTabState::changed);
     fetch();
 }
 
 void CategoriesTabState::retry()
 {
-    if (m_failed)
+    if (m_load->failed() || m_load->notice()->offline())
         fetch();
 }
 
 void CategoriesTabState::fetch()
 {
-    m_isLoading = true;
-    m_failed = false;
-    Q_EMIT changed();
-    m_wp.fetchCategories().then(this, [this](const WpPage<PostCategory>& page) {
-        m_isLoading = false;
-        if (page.answered) {
-            m_categories.append(page.records);
-        } else {
-            m_failed = m_categories.count() == 0;
-            NewsFailure::tell(m_messageBar);
-        }
-        Q_EMIT changed();
-    });
+    std::optional<KeptFuture<PostCategory>> kept;
+    if (m_categories.count() == 0)
+        kept = m_wp.keptCategories();
+    m_load->load<PostCategory>(m_wp.fetchCategories(), kept,
+        [this](const QList<PostCategory>& categories) { m_categories.reset(categories); });
 }
 
 QString PostDetailsState::safeContent(const QString& html, int maxImageWidth)

@@ -3,14 +3,16 @@
 #include "app/Services.h"
 #include "components/RowModel.h"
 #include "news/WpApi.h"
+#include "news/kept_first_page.h"
 
 #include <QObject>
 #include <QQmlEngine>
 
 // The state of the news pieces that load something. Each asks WpApi once when created (the
-// views create them); answers that arrive after the piece is gone are dropped. A blog that could
+// views create them); answers that arrive after the piece is gone are dropped. What the blog
+// last answered stands in meanwhile, with its time (`kept`, see KeptFirstPage). A blog that could
 // not be reached ends the waiting, says so once in a message bar and, with nothing to show, sets
-// `failed` (a red card with "Yeniden Dene" that calls retry()).
+// `failed` (a red card with "Yeniden Dene" that calls retry()); kept rows stay instead, offline.
 
 // The two tabs of the news home; both stay alive while switching.
 class HaberDuyuruState : public QObject {
@@ -39,6 +41,7 @@ class FeaturedCategoryListState : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
 public:
     static constexpr qint64 featuredCategory = 94;
 
@@ -49,12 +52,13 @@ public:
     FeaturedCategoryListState(const Services& services, QObject* parent);
 
     RowModelBase* posts() { return &m_posts; }
-    bool isLoading() const { return m_isLoading; }
-    bool failed() const { return m_failed; }
-    // The blog answered with no featured post.
-    bool empty() const { return !m_isLoading && !m_failed && m_posts.count() == 0; }
+    bool isLoading() const { return m_load->isLoading(); }
+    bool failed() const { return m_load->failed(); }
+    // The blog answered (or had answered, when kept) with no featured post.
+    bool empty() const { return m_load->showing() && m_posts.count() == 0; }
+    KeptNotice* kept() const { return m_load->notice(); }
 
-    // After a failure: asks again.
+    // After a failure, or offline on kept rows: asks again.
     Q_INVOKABLE void retry();
 Q_SIGNALS:
     void changed();
@@ -63,10 +67,8 @@ private:
     void fetch();
 
     WpApi m_wp;
-    MessageBar* m_messageBar;
     RowModel<PostRow> m_posts;
-    bool m_isLoading = true;
-    bool m_failed = false;
+    KeptFirstPage* m_load;
 };
 
 // At most 15 categories, most posts first.
@@ -76,6 +78,7 @@ class CategoriesTabState : public QObject {
     Q_PROPERTY(RowModelBase* categories READ categories CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
 public:
     explicit CategoriesTabState(QObject* parent = nullptr)
         : CategoriesTabState(Services::ofApp(), parent)
@@ -84,10 +87,11 @@ public:
     CategoriesTabState(const Services& services, QObject* parent);
 
     RowModelBase* categories() { return &m_categories; }
-    bool isLoading() const { return m_isLoading; }
-    bool failed() const { return m_failed; }
+    bool isLoading() const { return m_load->isLoading(); }
+    bool failed() const { return m_load->failed(); }
+    KeptNotice* kept() const { return m_load->notice(); }
 
-    // After a failure: asks again.
+    // After a failure, or offline on kept rows: asks again.
     Q_INVOKABLE void retry();
 Q_SIGNALS:
     void changed();
@@ -96,10 +100,8 @@ private:
     void fetch();
 
     WpApi m_wp;
-    MessageBar* m_messageBar;
     RowModel<PostCategory> m_categories;
-    bool m_isLoading = true;
-    bool m_failed = false;
+    KeptFirstPage* m_load;
 };
 
 // A post's full view: its content restricted to remote sources before it is rendered.

@@ -23,6 +23,13 @@ ListView {
     ScrollBar.vertical: ScrollBar { visible: !list.fullHeight }
     model: paging.posts
 
+    // Over rows kept from an earlier visit: their time, or the offline banner with its retry.
+    header: KeptBanner {
+        width: list.width
+        notice: paging.kept
+        onRetry: paging.getData()
+    }
+
     // Each arrival at the bottom asks for the next page.
     onContentYChanged: {
         if (!fullHeight && contentHeight > height && atYEnd)
@@ -63,7 +70,7 @@ ListView {
         BusyIndicator {
             objectName: "postsListBusy"
             anchors.centerIn: parent
-            running: paging.isLoading
+            running: paging.isLoading && !paging.kept.shown
             visible: running
         }
         Label {

@@ -1,14 +1,14 @@
 #include "news/PostsListState.h"
 
-#include "news/fetch_failure.h"
 #include "news/post_rows.h"
 
 PostsListState::PostsListState(const Services& services, QObject* parent)
     : QObject(parent)
-    , m_wp(WpApi(services.blog).boundTo(this))
-    , m_messageBar(services.messageBar)
+    , m_wp(KeptFirstPage::blogFor(services, this))
     , m_posts(NewsRows::postRoles())
+    , m_load(new KeptFirstPage(&m_posts, services.messageBar, this))
 {
+    connect(m_load, &KeptFirstPage::changed, this, &PostsListState::changed);
 }
 
 PostsListState::PostsListState(const Services& services, qint64 category, QObject* parent)
@@ -28,25 +28,22 @@ void PostsListState::setCategory(int category)
 
 void PostsListState::getData()
 {
-    if (m_isLoading)
+    if (m_load->isLoading())
         return;
-    ++m_page;
-    m_isLoading = true;
-    m_failed = false;
-    Q_EMIT changed();
-    m_wp.fetchPosts(m_category, m_page).then(this, [this](const WpPage<PostEntity>& page) {
-        m_isLoading = false;
-        if (page.answered) {
-            QList<PostRow> rows;
-            rows.reserve(page.records.size());
-            for (const PostEntity& p : page.records)
-                rows.append(p.row());
-            m_posts.append(std::move(rows));
-        } else {
-            --m_page; // never had: the next arrival at the bottom, or "Yeniden Dene", asks for it again
-            m_failed = m_posts.count() == 0;
-            NewsFailure::tell(m_messageBar);
-        }
-        Q_EMIT changed();
-    });
+    const bool first = ++m_page == 1;
+    std::optional<KeptFuture<PostEntity>> kept;
+    if (first && m_posts.count() == 0)
+        kept = m_wp.keptPosts(m_category);
+    m_load->load<PostEntity>(
+        m_wp.fetchPosts(m_category, m_page), kept,
+        [this, first](const QList<PostEntity>& posts) {
+            if (first) // in place of kept rows, if there are any
+                m_posts.reset(NewsRows::postRows(posts));
+            else
+                m_posts.append(NewsRows::postRows(posts));
+        },
+        [this](bool answered) {
+            if (!answered)
+                --m_page; // never had: the next arrival at the bottom, or "Yeniden Dene", asks for it again
+        });
 }

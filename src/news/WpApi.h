@@ -1,11 +1,18 @@
 #pragma once
 
+#include "network/kept.h"
 #include "news/post_entity.h"
+#include "store/stored_answer.h"
 
 #include <QFuture>
+#include <QPointer>
 #include <QUrl>
 
+#include <functional>
+#include <optional>
+
 class BlogClient;
+class LocalStore;
 class QObject;
 
 // A page of records, and whether the blog answered at all. An answer that holds nothing (the
@@ -28,6 +35,12 @@ public:
     // The same interface for one owner (a screen's state): its requests end when the owner goes.
     WpApi boundTo(QObject* owner) const;
 
+    // The same interface keeping the first pages of the posts and the categories in `store`, for
+    // the user `userId` names when the request starts (nothing is kept while it names nobody):
+    // the raw answer of status 200 whose array decodes whole, under the route's path and query.
+    // The user decides only whose rows they are; nothing of the user is sent to the blog.
+    WpApi keepingFirstPagesIn(LocalStore* store, std::function<QString()> userId) const;
+
     // Category 0 stands for all categories.
     QUrl postsUrl(qint64 category, int page) const;
     QUrl categoriesUrl() const;
@@ -40,18 +53,31 @@ public:
     QFuture<WpPage<PostEntity>> fetchPosts(qint64 category, int page);
     QFuture<WpPage<PostCategory>> fetchCategories();
 
+    // The first page as it was last kept for the signed-in user, decoded as a fresh one is;
+    // nothing when none is kept, without a store or a user, or when it no longer decodes whole.
+    // Never fails.
+    QFuture<std::optional<Kept<QList<PostEntity>>>> keptPosts(qint64 category);
+    QFuture<std::optional<Kept<QList<PostCategory>>>> keptCategories();
+
     // The answer body, whatever the status: a JSON array, decoded element by element until one
-    // fails; anything else gives an empty list.
-    template <typename Record> static QList<Record> decodeArray(const QByteArray& body);
+    // fails; anything else gives an empty list. `whole`, when given, tells whether the body was
+    // an array and every element decoded.
+    template <typename Record> static QList<Record> decodeArray(const QByteArray& body, bool* whole = nullptr);
 
 private:
-    template <typename Record> QFuture<WpPage<Record>> fetch(const QString& route);
+    template <typename Record> QFuture<WpPage<Record>> fetch(const QString& route, bool keepIt);
+    template <typename Record> QFuture<std::optional<Kept<QList<Record>>>> kept(const QString& route);
+    std::optional<AnswerKey> keyOf(const QString& route) const;
 
     BlogClient* m_client;
+    QPointer<LocalStore> m_store;
+    std::function<QString()> m_userId;
 };
 
-template <typename Record> QList<Record> WpApi::decodeArray(const QByteArray& body)
+template <typename Record> QList<Record> WpApi::decodeArray(const QByteArray& body, bool* whole)
 {
+    if (whole)
+        *whole = false;
     boost::system::error_code ec;
     boost::json::monotonic_resource arena; // the tree goes at once with it
     const boost::json::value v = boost::json::parse(
@@ -63,8 +89,10 @@ template <typename Record> QList<Record> WpApi::decodeArray(const QByteArray& bo
         try {
             records.append(Record::fromJson(element));
         } catch (const std::exception&) {
-            break; // a record that does not decode ends the page
+            return records; // a record that does not decode ends the page
         }
     }
+    if (whole)
+        *whole = true;
     return records;
 }

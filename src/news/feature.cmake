@@ -8,6 +8,7 @@ kalvena_feature(news
         safe_html.cpp safe_html.h
         NewsStates.cpp NewsStates.h
         PostsListState.cpp PostsListState.h
+        kept_first_page.cpp kept_first_page.h
         post_rows.cpp post_rows.h
     QML
         HaberAnaPage.qml

@@ -19,6 +19,15 @@ QList<RowModel<PostRow>::Role> postRoles()
     };
 }
 
+QList<PostRow> postRows(const QList<PostEntity>& posts)
+{
+    QList<PostRow> rows;
+    rows.reserve(posts.size());
+    for (const PostEntity& p : posts)
+        rows.append(p.row());
+    return rows;
+}
+
 QList<RowModel<PostCategory>::Role> categoryRoles()
 {
     return {

@@ -10,6 +10,9 @@ namespace NewsRows {
 // The fields of PostRow, under the names PostEntity::toVariant gives them.
 QList<RowModel<PostRow>::Role> postRoles();
 
+// The rows of a page of posts.
+QList<PostRow> postRows(const QList<PostEntity>& posts);
+
 // name, categoryId and initial (the avatar's text: the first character of the name).
 QList<RowModel<PostCategory>::Role> categoryRoles();
 

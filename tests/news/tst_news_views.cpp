@@ -2,6 +2,8 @@
 #include "network/BlogClient.h"
 #include "network/ImageNetworkFactory.h"
 #include "news/post_entity.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
@@ -9,6 +11,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -275,6 +278,82 @@ private Q_SLOTS:
         QVERIFY(click(ui.window, findItem(findItem(ui.window, "postsListFailed"), "noticeAction")));
         QTRY_VERIFY(findItem(ui.window, "postRow9"));
         QVERIFY(!findItem(ui.window, "postsListFailed")->isVisible());
+    }
+
+    // What the blog last answered shows at once on the next visit, with its time; with the blog
+    // down it stays under the offline banner in place of the red card, and "Yeniden Dene" puts
+    // the blog's rows in its place.
+    void keptListsUnderTheOfflineBanner()
+    {
+        QTemporaryDir dir;
+        Utils::_parent = Parent { "41", "Ali", "Kaya", "tok" };
+        auto signOut = qScopeGuard([] { Utils::clearCurrentUser(); });
+        ViewHarness ui(settings());
+        ui.app.useLocalStore(dir.filePath("store.sqlite"));
+        QVERIFY(ui.show("HaberAnaPage"));
+        QTRY_VERIFY(findItem(ui.window, "postRow9") && findItem(ui.window, "postCard1"));
+        QTRY_VERIFY(findItem(ui.window, "categoryCard3"));
+        auto* latestList = findItem(ui.window, "latestList");
+        QVERIFY(!findItem(latestList, "keptBanner")->isVisible());
+        ui.app.localStore()->settled().waitForFinished();
+        ui.app.navigator()->back();
+        QTRY_COMPARE(ui.depth(), 1);
+
+        // The blog is slow, then down: the kept rows show with their time, then offline.
+        backend->handle([this](const FakeBackend::Request& r) {
+            if (r.target.startsWith("/img/")) // pictures come from the disk cache when offline
+                return blog(r);
+            return FakeBackend::Answer { 503, "text/html", "<h1>Service Unavailable</h1>", {} };
+        });
+        backend->hold();
+        QVERIFY(ui.show("HaberAnaPage"));
+        latestList = findItem(ui.window, "latestList");
+        auto* strip = findItem(ui.window, "featuredStrip");
+        QTRY_VERIFY(findItem(latestList, "postRow9") && findItem(strip, "postCard1"));
+        QTRY_VERIFY(findItem(latestList, "keptBanner")->isVisible() && findItem(strip, "keptBanner")->isVisible());
+        QVERIFY(findItem(latestList, "keptText")
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Son güncelleme: ")));
+        QVERIFY(!findItem(latestList, "keptRetry")->isVisible());
+        QVERIFY(
+            !findItem(ui.window, "postsListBusy")->isVisible() && !findItem(ui.window, "featuredBusy")->isVisible());
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-home-kept"));
+
+        backend->release();
+        QTRY_VERIFY(findItem(latestList, "keptRetry")->isVisible() && findItem(strip, "keptRetry")->isVisible());
+        QVERIFY(
+            findItem(latestList, "keptText")->property("text").toString().startsWith(QStringLiteral("Çevrimdışı: ")));
+        QVERIFY(findItem(latestList, "postRow9")->isVisible() && findItem(strip, "postCard0")->isVisible());
+        QVERIFY(!findItem(ui.window, "postsListFailed")->isVisible());
+        QVERIFY(!findItem(ui.window, "featuredFailed")->isVisible());
+        QVERIFY(!findItem(ui.window, "postsListBusy")->isVisible());
+        QCOMPARE(ui.messages, QStringList { "Veriler getirilemedi. Lütfen tekrar deneyiniz." });
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-home-offline"));
+        QVERIFY(click(ui.window, findItem(ui.window, "categoriesTabButton")));
+        auto* categories = findItem(ui.window, "categoriesTab");
+        QTRY_VERIFY(findItem(categories, "categoryCard3") && findItem(categories, "categoryCard3")->isVisible());
+        QVERIFY(findItem(categories, "keptRetry")->isVisible());
+        QVERIFY(!findItem(ui.window, "categoriesFailed")->isVisible());
+        QVERIFY(settle(ui.window));
+        QVERIFY(ui.screenshot("news-categories-offline"));
+
+        // Back: the blog's first page takes the kept rows' place, not the rows after them.
+        backend->handle([this](const FakeBackend::Request& r) {
+            if (r.target.endsWith("/posts?_embed&page=1"))
+                return jsonAnswer(page(latest(20, 3)));
+            return blog(r);
+        });
+        QVERIFY(click(ui.window, findItem(ui.window, "homeTabButton")));
+        QTRY_VERIFY(findItem(ui.window, "homeTab")->isVisible());
+        QVERIFY(click(ui.window, findItem(latestList, "keptRetry")));
+        QTRY_VERIFY(!findItem(latestList, "keptBanner")->isVisible());
+        QCOMPARE(findItem(latestList, "postRow0")->property("title").toString(), latest(20, 1)[0].title);
+        QTRY_VERIFY(!findItem(latestList, "postRow3"));
+        QCOMPARE(findItem(latestList, "postRow1")->property("title").toString(), latest(21, 1)[0].title);
+        QVERIFY(findItem(strip, "keptRetry")->isVisible()); // each list asks again on its own
     }
 
     void postWithHeaderAndPictureInItsContent()

@@ -5,14 +5,19 @@
 #include "news/PostsListState.h"
 #include "news/WpApi.h"
 #include "news/post_rows.h"
+#include "session/Utils.h"
+#include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/network_faults.h"
 #include "support/view_harness.h"
 #include "wp_fixtures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace WpFixtures;
@@ -36,6 +41,21 @@ class TestWpApi : public QObject {
     }
 
     WpApi wp() const { return WpApi(app->blogClient()); }
+
+    // A real store file in `dir`, the app's own.
+    LocalStore* storeIn(const QTemporaryDir& dir) const
+    {
+        app->useLocalStore(dir.filePath("store.sqlite"));
+        return app->localStore();
+    }
+
+    static QList<qint64> ids(RowModelBase* rows)
+    {
+        QList<qint64> ids;
+        for (int i = 0; i < rows->count(); ++i)
+            ids.append(rows->get(i)["id"].toLongLong());
+        return ids;
+    }
 
     QList<QByteArray> targets() const
     {
@@ -62,6 +82,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        Utils::clearCurrentUser();
         app.reset();
         backend.reset();
     }
@@ -358,6 +379,214 @@ private Q_SLOTS:
         QCOMPARE(list.posts()->rowCount(), 3);
         QCOMPARE(targets().mid(1),
             (QList<QByteArray> { "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7",
+                "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7" }));
+    }
+
+    // The raw first pages and categories that decode whole are kept under the signed-in user, the
+    // route's path and its query; later pages, answers that do not decode whole and requests made
+    // while nobody is signed in are not. The user is never sent to the blog.
+    void firstPagesKeptPerUser()
+    {
+        QTemporaryDir dir;
+        LocalStore* store = storeIn(dir);
+        const QByteArray posts = page({ PostFixture { 1 }, PostFixture { 2 } });
+        const QByteArray categories = "[{\"id\":12,\"count\":8,\"name\":\"Çevre ve Trafik\"}]";
+        QByteArray badSecond = page({ PostFixture { 5 }, PostFixture { 6 } });
+        badSecond.replace("\"id\":6", "\"id\":\"6\"");
+        backend->handle([&](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer(categories);
+            if (r.target.contains("categories=5"))
+                return jsonAnswer(badSecond);
+            if (r.target.contains("categories=6"))
+                return FakeBackend::Answer { 500, "application/json", "[]", {} };
+            return jsonAnswer(posts);
+        });
+        Utils::_parent = Parent { "41", "Mehmet", "Yılmaz", "secret-token-4711" };
+        QObject owner;
+        WpApi kept
+            = wp().boundTo(&owner).keepingFirstPagesIn(store, [] { return Utils::_parent.userId.value_or(QString()); });
+        const WpPage<PostEntity> fresh = await(kept.fetchPosts(7, 1));
+        QCOMPARE(fresh.records.size(), 2);
+        QCOMPARE(await(kept.fetchPosts(7, 2)).records.size(), 2);
+        QCOMPARE(await(kept.fetchPosts(5, 1)).records.size(), 1); // shown up to the bad post, not kept
+        QVERIFY(!await(kept.fetchPosts(6, 1)).answered);
+        QCOMPARE(await(kept.fetchCategories()).records.size(), 1);
+        Utils::clearCurrentUser();
+        QCOMPARE(await(kept.fetchPosts(9, 1)).records.size(), 2);
+        QCoreApplication::sendPostedEvents(); // the answers go to the store from the interface thread
+        store->settled().waitForFinished();
+
+        const auto stored = [&](const char* endpoint, const char* request) {
+            return await(store->lastAnswer(AnswerKey { "41", endpoint, request }));
+        };
+        const std::optional<StoredAnswer> first = stored("posts", "_embed&page=1&categories=7");
+        QVERIFY(first);
+        QCOMPARE(first->body, posts);
+        QCOMPARE(first->contentType, QByteArray("application/json; charset=UTF-8"));
+        QVERIFY(stored("categories", "orderby=count&order=desc&per_page=15&page=1"));
+        QVERIFY(!stored("posts", "_embed&page=2&categories=7"));
+        QVERIFY(!stored("posts", "_embed&page=1&categories=5"));
+        QVERIFY(!stored("posts", "_embed&page=1&categories=6"));
+
+        // Read back through the decoder of fresh answers, for this user only.
+        Utils::_parent = Parent { "41", "Mehmet", "Yılmaz", "secret-token-4711" };
+        const auto keptPosts = await(kept.keptPosts(7));
+        QVERIFY(keptPosts);
+        QCOMPARE(keptPosts->records, fresh.records);
+        QVERIFY(qAbs(keptPosts->receivedAt.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        QCOMPARE(await(kept.keptCategories())->records, (QList<PostCategory> { { "Çevre ve Trafik", 12 } }));
+        QVERIFY(!await(kept.keptPosts(9))); // asked while nobody was signed in
+        QVERIFY(!await(kept.keptPosts(0)));
+        Utils::_parent = Parent { "42", "Ayşe", "Çelik", "other-token" };
+        QVERIFY(!await(kept.keptPosts(7)));
+        QVERIFY(!await(kept.keptCategories()));
+        // The plain interface keeps and reads nothing.
+        Utils::_parent = Parent { "41", "Mehmet", "Yılmaz", "secret-token-4711" };
+        QVERIFY(!await(wp().keptPosts(7)));
+
+        for (const FakeBackend::Request& r : backend->requests) {
+            QVERIFY2(!r.target.contains("41") && !r.target.contains("token"), r.target.constData());
+            for (const auto& [name, value] : r.headers)
+                QVERIFY2(!value.contains("secret-token") && !value.contains("Mehmet"), name.constData());
+        }
+        store->settled().waitForFinished();
+        QByteArray bytes;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes += f.readAll();
+        }
+        QVERIFY(bytes.contains("Çevre ve Trafik"));
+        QVERIFY(!bytes.contains("secret-token-4711"));
+
+        // Signing out forgets them with the user's other rows.
+        store->forgetUser("41").waitForFinished();
+        QVERIFY(!await(kept.keptPosts(7)));
+        QVERIFY(!await(kept.keptCategories()));
+    }
+
+    // What the blog last answered stands in while the lists load; the blog's answer replaces it,
+    // an empty one too.
+    void keptFirstPagesStandIn()
+    {
+        QTemporaryDir dir;
+        LocalStore* store = storeIn(dir);
+        Utils::_parent = Parent { "41", "Ali", "Kaya", "tok" };
+        backend->handle([](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer("[{\"id\":12,\"count\":8,\"name\":\"Çevre ve Trafik\"}]");
+            return jsonAnswer(page({ PostFixture { 1 }, PostFixture { 2 } }));
+        });
+        {
+            FeaturedCategoryListState strip(app->services(), nullptr);
+            CategoriesTabState categories(app->services(), nullptr);
+            PostsListState list(app->services(), 7, nullptr);
+            QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
+            QVERIFY(!strip.kept()->shown() && !categories.kept()->shown() && !list.kept()->shown());
+        }
+        store->settled().waitForFinished();
+
+        backend->handle([](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer(
+                    "[{\"id\":3,\"count\":1,\"name\":\"İhaleler\"},{\"id\":4,\"count\":1,\"name\":\"Mevzuat\"}]");
+            return jsonAnswer(pastTheLastPage, 400);
+        });
+        backend->hold();
+        QSignalSpy messages(app->messageBar(), &MessageBar::shown);
+        FeaturedCategoryListState strip(app->services(), nullptr);
+        CategoriesTabState categories(app->services(), nullptr);
+        PostsListState list(app->services(), 7, nullptr);
+        QTRY_VERIFY(strip.kept()->shown() && categories.kept()->shown() && list.kept()->shown());
+        QVERIFY(strip.isLoading() && categories.isLoading() && list.isLoading());
+        QCOMPARE(ids(strip.posts()), (QList<qint64> { 1, 2 }));
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 1, 2 }));
+        QCOMPARE(categories.categories()->count(), 1);
+        QVERIFY(list.kept()->text().startsWith(QStringLiteral("Son güncelleme: ")));
+        QVERIFY(!strip.empty() && !list.empty() && !list.failed());
+
+        backend->release();
+        QTRY_VERIFY(!strip.isLoading() && !categories.isLoading() && !list.isLoading());
+        QVERIFY(!strip.kept()->shown() && !categories.kept()->shown() && !list.kept()->shown());
+        QCOMPARE(list.posts()->count(), 0);
+        QVERIFY(list.empty() && strip.empty());
+        QCOMPARE(list.page(), 1);
+        QCOMPARE(categories.categories()->get(1)["name"].toString(), QStringLiteral("Mevzuat"));
+        QCOMPARE(categories.categories()->count(), 2);
+        QCOMPARE(messages.size(), 0);
+        store->settled().waitForFinished();
+
+        // Blog down: the kept rows stay offline; retry() asks again, and once it is back the
+        // blog's rows replace them.
+        backend->answer(FakeBackend::Answer { 200, {}, {}, {}, FakeBackend::Delivery::ResetUnanswered });
+        FeaturedCategoryListState offlineStrip(app->services(), nullptr);
+        CategoriesTabState offlineCategories(app->services(), nullptr);
+        QTRY_VERIFY(offlineStrip.kept()->offline() && offlineCategories.kept()->offline());
+        QVERIFY(!offlineStrip.failed() && !offlineCategories.failed() && !offlineStrip.empty());
+        QCOMPARE(ids(offlineStrip.posts()), (QList<qint64> { 1, 2 }));
+        QCOMPARE(offlineCategories.categories()->count(), 2); // the last answer kept
+        QCOMPARE(messages.size(), 1);
+        backend->handle([](const FakeBackend::Request& r) {
+            if (r.target.contains("categories?"))
+                return jsonAnswer("[{\"id\":5,\"count\":1,\"name\":\"Duyurular\"}]");
+            return jsonAnswer(page({ PostFixture { 8 } }));
+        });
+        offlineStrip.retry();
+        offlineCategories.retry();
+        QVERIFY(offlineStrip.isLoading() && offlineStrip.kept()->shown() && !offlineStrip.kept()->offline());
+        QTRY_VERIFY(!offlineStrip.isLoading() && !offlineCategories.isLoading());
+        QVERIFY(!offlineStrip.kept()->shown() && !offlineCategories.kept()->shown());
+        QCOMPARE(ids(offlineStrip.posts()), (QList<qint64> { 8 }));
+        QCOMPARE(offlineCategories.categories()->get(0)["categoryId"].toInt(), 5);
+        QCOMPARE(offlineCategories.categories()->count(), 1);
+    }
+
+    // A first page that cannot be had leaves the kept rows offline, not the red card. They stand
+    // for the first page: the bottom of the list asks for it again rather than for page 2, and the
+    // blog's page replaces them; only then do later pages follow.
+    void keptRowsOfflineThenPaging()
+    {
+        QTemporaryDir dir;
+        LocalStore* store = storeIn(dir);
+        Utils::_parent = Parent { "41", "Ali", "Kaya", "tok" };
+        backend->answer(jsonAnswer(page({ PostFixture { 1 }, PostFixture { 2 } })));
+        {
+            PostsListState first(app->services(), 7, nullptr);
+            QTRY_VERIFY(!first.isLoading());
+        }
+        store->settled().waitForFinished();
+
+        backend->answer(FakeBackend::Answer { 502, "text/html", "<h1>502 Bad Gateway</h1>", {} });
+        QSignalSpy messages(app->messageBar(), &MessageBar::shown);
+        PostsListState list(app->services(), 7, nullptr);
+        QTRY_VERIFY(!list.isLoading() && list.kept()->offline());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 1, 2 }));
+        QVERIFY(!list.failed() && !list.empty());
+        QCOMPARE(list.page(), 0);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(list.kept()->text().startsWith(QStringLiteral("Çevrimdışı: ")));
+
+        list.getData(); // the bottom of the list, still offline
+        QVERIFY(list.isLoading() && list.kept()->shown() && !list.kept()->offline());
+        QTRY_VERIFY(!list.isLoading());
+        QVERIFY(list.kept()->offline() && !list.failed());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 1, 2 }));
+
+        backend->answer(jsonAnswer(page({ PostFixture { 2 }, PostFixture { 3 }, PostFixture { 4 } })));
+        list.getData();
+        QTRY_VERIFY(!list.isLoading());
+        QVERIFY(!list.kept()->shown());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 2, 3, 4 }));
+        QCOMPARE(list.page(), 1);
+        backend->answer(jsonAnswer(page({ PostFixture { 5 } })));
+        list.getData();
+        QTRY_VERIFY(!list.isLoading());
+        QCOMPARE(ids(list.posts()), (QList<qint64> { 2, 3, 4, 5 }));
+        QCOMPARE(targets().mid(1),
+            (QList<QByteArray> { "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
+                "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
+                "/blog/wp-json/wp/v2/posts?_embed&page=1&categories=7",
                 "/blog/wp-json/wp/v2/posts?_embed&page=2&categories=7" }));
     }
 };
