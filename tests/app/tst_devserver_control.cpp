@@ -172,7 +172,9 @@ private Q_SLOTS:
         QCOMPARE(add.property("muayeneCaption").toString(), QStringLiteral("2027-04-01"));
 
         QCOMPARE(post("/control/online").status, 200);
-        QVERIFY(std::none_of(vehicles().begin(), vehicles().end(),
+        const QList<Araclarim> listed = vehicles();
+        QVERIFY(!listed.isEmpty());
+        QVERIFY(std::none_of(listed.begin(), listed.end(),
             [](const Araclarim& a) { return a.aPlaka == QStringLiteral("06 KLV 902"); }));
         QVERIFY(!store->holds("06 KLV 902"));
     }
