@@ -3,6 +3,7 @@
 #include "session/Utils.h"
 #include "shell/HomeState.h"
 #include "support/fake_backend.h"
+#include "support/scanned_store.h"
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 
@@ -243,12 +244,7 @@ private Q_SLOTS:
 
         // Nothing secret ever reached the store's files.
         ui.app.localStore()->settled().waitForFinished();
-        QByteArray stored;
-        for (const QString& name : QDir(storeDir.path()).entryList(QDir::Files)) {
-            QFile file(storeDir.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            stored += file.readAll();
-        }
+        const QByteArray stored = ScannedStore::bytesIn(storeDir.path());
         QVERIFY(stored.contains("2026/418233"));
         for (const QString& secret : { Utils::_parent.token.value_or("?"), QStringLiteral("demo1234") })
             QVERIFY2(!stored.contains(secret.toUtf8()), qPrintable(secret));

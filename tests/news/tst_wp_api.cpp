@@ -9,6 +9,7 @@
 #include "store/LocalStore.h"
 #include "support/fake_backend.h"
 #include "support/network_faults.h"
+#include "support/scanned_store.h"
 #include "support/view_harness.h"
 #include "wp_fixtures.h"
 
@@ -451,12 +452,7 @@ private Q_SLOTS:
                 QVERIFY2(!value.contains("secret-token") && !value.contains("Mehmet"), name.constData());
         }
         store->settled().waitForFinished();
-        QByteArray bytes;
-        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
-            QFile f(dir.filePath(name));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            bytes += f.readAll();
-        }
+        const QByteArray bytes = ScannedStore::bytesIn(dir.path());
         QVERIFY(bytes.contains("Çevre ve Trafik"));
         QVERIFY(!bytes.contains("secret-token-4711"));
 

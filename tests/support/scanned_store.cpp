@@ -36,9 +36,14 @@ bool ScannedStore::holds(const QByteArray& bytes) { return storedBytes().contain
 QByteArray ScannedStore::storedBytes()
 {
     m_app.localStore()->settled().waitForFinished();
+    return bytesIn(m_dir.path());
+}
+
+QByteArray ScannedStore::bytesIn(const QString& folder)
+{
     QByteArray stored;
-    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files)) {
-        QFile file(m_dir.filePath(name));
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
         if (file.open(QIODevice::ReadOnly))
             stored += file.readAll();
     }

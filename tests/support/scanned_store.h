@@ -25,6 +25,10 @@ public:
     // Whether the store's files hold these bytes, once what was sent to it is written.
     bool holds(const QByteArray& bytes);
 
+    // The bytes of every file in `folder` (a store's database and its journal files), one after
+    // another.
+    static QByteArray bytesIn(const QString& folder);
+
 private:
     QByteArray storedBytes();
 

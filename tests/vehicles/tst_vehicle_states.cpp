@@ -7,6 +7,7 @@
 #include "session/Utils.h"
 #include "store/LocalStore.h"
 #include "support/fake_backend.h"
+#include "support/scanned_store.h"
 #include "support/view_harness.h"
 #include "vehicles/AraclarimListPageState.h"
 #include "vehicles/EditCarDialogBoxState.h"
@@ -175,12 +176,7 @@ private Q_SLOTS:
         QVERIFY(other.failed() && !other.kept()->shown() && other.records().isEmpty());
 
         store.settled().waitForFinished();
-        QByteArray bytes;
-        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
-            QFile f(dir.filePath(name));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            bytes += f.readAll();
-        }
+        const QByteArray bytes = ScannedStore::bytesIn(dir.path());
         QVERIFY(bytes.contains("34 AB 1"));
         QVERIFY(!bytes.contains("secret-token-4711"));
     }
