@@ -193,6 +193,39 @@ private Q_SLOTS:
         QCOMPARE(ui.depth(), 2);
     }
 
+    // On the whole list's page the line about kept rows stands above the first row, in view, also
+    // when it comes after the rows.
+    void keptLineOnTheCategoryPage()
+    {
+        QTemporaryDir dir;
+        Utils::_parent = Parent { "41", "Ali", "Kaya", "tok" };
+        auto signOut = qScopeGuard([] { Utils::clearCurrentUser(); });
+        ViewHarness ui(settings());
+        ui.app.useLocalStore(dir.filePath("store.sqlite"));
+        QVERIFY(ui.show("HaberAnaPage"));
+        QTRY_VERIFY(findItem(ui.window, "postRow9"));
+        ui.app.localStore()->settled().waitForFinished();
+        ui.app.navigator()->back();
+        QTRY_COMPARE(ui.depth(), 1);
+
+        backend->hold();
+        QVERIFY(ui.show("HaberAnaPage"));
+        QTRY_VERIFY(findItem(ui.window, "latestHeadingAll"));
+        click(ui.window, findItem(ui.window, "latestHeadingAll"));
+        QTRY_VERIFY(findItem(ui.window, "singleCategory"));
+        auto* list = findItem(ui.window, "categoryPosts");
+        QTRY_VERIFY(findItem(list, "keptBanner") && findItem(list, "keptBanner")->isVisible()
+            && findItem(list, "postRow0"));
+        QTRY_VERIFY(!findItem(ui.window, "newsStack")->property("busy").toBool());
+        QVERIFY(settle(ui.window));
+        auto* banner = findItem(list, "keptBanner");
+        const qreal bannerTop = banner->mapToScene({ 0, 0 }).y();
+        QVERIFY(bannerTop >= list->mapToScene({ 0, 0 }).y());
+        QVERIFY(findItem(list, "postRow0")->mapToScene({ 0, 0 }).y() >= bannerTop + banner->height());
+        QVERIFY(ui.screenshot("news-category-kept"));
+        backend->release();
+    }
+
     // "Hepsi" opens the whole paged list under the heading's text.
     void allPostsPagedToTheEnd()
     {
