@@ -145,10 +145,16 @@ void AjandamListPageState::degisiklikleriIsle(const QList<Ajandam>& now)
         : QList<TenderChange>();
     m_services.store->noteTenderChanges(*m_parent.userId, changes)
         .then(this, [this](const QList<TenderChange>& unseen) {
-            m_rozetler.clear();
+            const QHash<QString, QString> before = std::exchange(m_rozetler, {});
             for (const TenderChange& c : unseen)
                 m_rozetler.insert(c.entryId, TenderChanges::badge(c));
-            m_kartlar->reset(kayitlar());
+            // Only the cards whose badge changed are redrawn: the list keeps its cards and place.
+            const QList<Ajandam> entries = kayitlar();
+            for (int i = 0; i < entries.size(); ++i) {
+                const QString id = entries.at(i).id.value_or(QString());
+                if (before.value(id) != m_rozetler.value(id))
+                    m_kartlar->replace(i, entries.at(i));
+            }
             Q_EMIT changed();
         });
 }
