@@ -70,8 +70,9 @@ void AraclarimListPageState::buildCards()
     const QDateTime now = m_clock();
     QList<VehicleCard::Card> cards;
     cards.reserve(m_records.size());
+    VehicleCard::LocalDates dates;
     for (const Araclarim& a : std::as_const(m_records))
-        cards.append(VehicleCard::card(a, now));
+        cards.append(VehicleCard::card(a, now, dates));
     m_cards->reset(std::move(cards));
     Q_EMIT listChanged();
 }

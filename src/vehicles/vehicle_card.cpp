@@ -4,7 +4,6 @@
 #include "components/text_forms.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -25,33 +24,124 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // Reads up to `most` ASCII digits (at least `least`) from text at pos.
+    std::optional<int> digits(QStringView text, qsizetype& pos, int least, int most)
+    {
+        int value = 0;
+        int count = 0;
+        while (pos < text.size() && count < most && text[pos] >= u'0' && text[pos] <= u'9') {
+            value = value * 10 + (text[pos].unicode() - u'0');
+            ++pos;
+            ++count;
+        }
+        if (count < least)
+            return std::nullopt;
+        return value;
+    }
+
+    bool take(QStringView text, qsizetype& pos, char16_t c)
+    {
+        if (pos >= text.size() || text[pos] != c)
+            return false;
+        ++pos;
+        return true;
+    }
+
+    struct LocalStamp {
+        QDate date;
+        QTime time;
+        int microsBeyondMillis = 0;
+    };
+
+    // year-month-day[( |T)hour:minute[:second[.fraction of up to six digits]]], nothing around it.
+    std::optional<LocalStamp> readStamp(QStringView text)
+    {
+        qsizetype pos = 0;
+        const auto year = digits(text, pos, 4, 4);
+        if (!year || !take(text, pos, u'-'))
+            return std::nullopt;
+        const auto month = digits(text, pos, 1, 2);
+        if (!month || !take(text, pos, u'-'))
+            return std::nullopt;
+        const auto day = digits(text, pos, 1, 2);
+        if (!day)
+            return std::nullopt;
+        int hour = 0, minute = 0, second = 0, micros = 0;
+        if (pos < text.size()) {
+            if (!take(text, pos, u' ') && !take(text, pos, u'T'))
+                return std::nullopt;
+            const auto h = digits(text, pos, 1, 2);
+            if (!h || !take(text, pos, u':'))
+                return std::nullopt;
+            const auto m = digits(text, pos, 2, 2);
+            if (!m)
+                return std::nullopt;
+            hour = *h;
+            minute = *m;
+            if (take(text, pos, u':')) {
+                const auto s = digits(text, pos, 2, 2);
+                if (!s)
+                    return std::nullopt;
+                second = *s;
+                if (take(text, pos, u'.')) {
+                    const qsizetype start = pos;
+                    const auto f = digits(text, pos, 1, 6);
+                    if (!f)
+                        return std::nullopt;
+                    micros = *f;
+                    for (qsizetype n = pos - start; n < 6; ++n)
+                        micros *= 10;
+                }
+            }
+            if (pos != text.size())
+                return std::nullopt;
+        }
+        const QDate date(*year, *month, *day);
+        const QTime time(hour, minute, second, micros / 1000);
+        if (!date.isValid() || !time.isValid())
+            return std::nullopt;
+        return LocalStamp { date, time, micros % 1000 };
+    }
+
+} // namespace
+
 std::optional<qint64> parseLocalMicros(const QString& text)
 {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,6}))?)?)?$)"));
-    const auto m = form.match(text.trimmed());
-    if (!m.hasMatch())
+    const auto stamp = readStamp(QStringView(text).trimmed());
+    if (!stamp)
         return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const int hour = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
-    const int minute = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
-    const int second = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
-    const int micros = m.captured(7).leftJustified(6, QLatin1Char('0')).toInt();
-    const QTime time(hour, minute, second, micros / 1000);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    const QDateTime at(date, time, Qt::LocalTime);
-    return at.toMSecsSinceEpoch() * 1000 + micros % 1000;
+    // Local time through the C library costs a few microseconds a call (it looks at the zone
+    // file each time); a list of cards reads its dates through LocalDates, which asks once a date.
+    const QDateTime at(stamp->date, stamp->time, Qt::LocalTime);
+    return at.toMSecsSinceEpoch() * 1000 + stamp->microsBeyondMillis;
+}
+
+std::optional<qint64> LocalDates::micros(const QString& text)
+{
+    const auto known = m_read.constFind(text);
+    if (known != m_read.cend())
+        return *known;
+    const auto read = parseLocalMicros(text);
+    m_read.insert(text, read);
+    return read;
 }
 
 Countdown countdown(const std::optional<QString>& date, const QDateTime& now, bool emptyIsNow)
+{
+    LocalDates dates;
+    return countdown(date, now, emptyIsNow, dates);
+}
+
+Countdown countdown(const std::optional<QString>& date, const QDateTime& now, bool emptyIsNow, LocalDates& dates)
 {
     if (!date || (date->isEmpty() && !emptyIsNow))
         return { Countdown::NoDate, 0 };
     const qint64 nowMicros = now.toMSecsSinceEpoch() * 1000;
     if (date->isEmpty())
         return { Countdown::Days, 0 };
-    const auto due = parseLocalMicros(*date);
+    const auto due = dates.micros(*date);
     if (!due)
         return { Countdown::Unreadable, 0 };
     return { Countdown::Days, (*due - nowMicros) / microsPerDay }; // C++ division truncates toward zero
@@ -105,16 +195,22 @@ QString logoSource(const std::optional<QString>& marka)
 
 Card card(const Araclarim& a, const QDateTime& now)
 {
+    LocalDates dates;
+    return card(a, now, dates);
+}
+
+Card card(const Araclarim& a, const QDateTime& now, LocalDates& dates)
+{
     Card c;
     c.id = a.id.value_or(QString());
     c.marka = orDash(a.aMarka);
     c.modelAdi = orDash(a.aModel);
     c.yiliPlaka = orDash(a.aYili) + QLatin1Char(' ') + orDash(a.aPlaka);
     c.logo = logoSource(a.aMarka);
-    c.sigorta = due(countdown(a.aSigorta, now, true));
-    c.muayene = due(countdown(a.aMuayene, now, true));
-    c.egsoz = due(countdown(a.aEgsoz, now, true));
-    c.kasko = due(countdown(a.aKasko, now, false));
+    c.sigorta = due(countdown(a.aSigorta, now, true, dates));
+    c.muayene = due(countdown(a.aMuayene, now, true, dates));
+    c.egsoz = due(countdown(a.aEgsoz, now, true, dates));
+    c.kasko = due(countdown(a.aKasko, now, false, dates));
     c.bakim = orDash(a.aBakimt) + QLatin1Char('\n') + withUnit(a.aBakimk, QStringLiteral(" Km"));
     c.odenen = withUnit(a.aOdeneny, QStringLiteral(" ₺"));
     c.gidenKm = withUnit(a.aGidenk, QStringLiteral(" Km"));

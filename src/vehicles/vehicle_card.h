@@ -4,6 +4,7 @@
 #include "vehicles/Araclarim.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,15 @@ namespace VehicleCard {
 // microseconds since the epoch. Nothing for anything else (also for an impossible date).
 std::optional<qint64> parseLocalMicros(const QString& text);
 
+// Reads each distinct date text once: a list of cards shares one, as its dates repeat.
+class LocalDates {
+public:
+    std::optional<qint64> micros(const QString& text);
+
+private:
+    QHash<QString, std::optional<qint64>> m_read;
+};
+
 struct Countdown {
     enum Kind { Days, NoDate, Unreadable };
     Kind kind = NoDate;
@@ -26,6 +36,7 @@ struct Countdown {
 // Days left to a due date, truncated toward zero. With emptyIsNow the empty text counts as now
 // (0 days), as it does for inspection, insurance and exhaust; casco has no such reading.
 Countdown countdown(const std::optional<QString>& date, const QDateTime& now, bool emptyIsNow);
+Countdown countdown(const std::optional<QString>& date, const QDateTime& now, bool emptyIsNow, LocalDates& dates);
 // "12 Gün\n   Kaldı", or a word for a date that is missing or cannot be read.
 QString countdownText(const Countdown& c);
 
@@ -60,6 +71,7 @@ struct Card {
     bool operator==(const Card&) const = default;
 };
 Card card(const Araclarim& a, const QDateTime& now);
+Card card(const Araclarim& a, const QDateTime& now, LocalDates& dates);
 
 // The roles a card's view reads, one per text or flag: marka, modelAdi, yiliPlaka, logo, note;
 // sigorta, muayene, egsoz and kasko each with Text, Overdue and Known; bakim, odenen, gidenKm

@@ -109,6 +109,13 @@ private Q_SLOTS:
         QTest::newRow("day first")                  << T("10.03.2026") << true << "Tarih Okunamadı" << false;
         QTest::newRow("no such day")                << T("2026-02-30") << true << "Tarih Okunamadı" << false;
         QTest::newRow("one-digit month and day")    << T("2026-3-9") << true << "-1 Gün\n   Kaldı" << true;
+        QTest::newRow("T between date and time")    << T("2026-03-11T14:00") << true << "1 Gün\n   Kaldı" << false;
+        QTest::newRow("spaces around")              << T(" 2026-03-12 ") << true << "1 Gün\n   Kaldı" << false;
+        QTest::newRow("an hour alone")              << T("2026-03-12 14") << true << "Tarih Okunamadı" << false;
+        QTest::newRow("seven fraction digits")      << T("2026-03-12 14:00:00.1234567") << true << "Tarih Okunamadı" << false;
+        QTest::newRow("no such hour")               << T("2026-03-12 24:00") << true << "Tarih Okunamadı" << false;
+        QTest::newRow("two-digit year")             << T("26-03-12") << true << "Tarih Okunamadı" << false;
+        QTest::newRow("something after it")         << T("2026-03-12x") << true << "Tarih Okunamadı" << false;
         // clang-format on
     }
     void countdown()
