@@ -67,7 +67,8 @@ void AraclarimListPageState::fetch()
 
 void AraclarimListPageState::buildCards()
 {
-    const QDateTime now = m_clock();
+    // In UTC the reading is converted once, not again for each of the cards' dates.
+    const QDateTime now = m_clock().toUTC();
     QList<VehicleCard::Card> cards;
     cards.reserve(m_records.size());
     VehicleCard::LocalDates dates;
