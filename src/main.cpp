@@ -4,7 +4,7 @@
 #include "session/storage.h"
 #include "store/LocalStore.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -17,7 +17,9 @@ Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
+    // A widgets application: the save dialog is the platform's file dialog, and the charts and the
+    // tray icon need one too.
+    QApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kalvena"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvena"));
     const QStringList arguments = QCoreApplication::arguments();

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 QPointer<Navigator> s_servedToQml;
 }
@@ -103,4 +105,20 @@ QFuture<std::optional<QTime>> Navigator::pickTime(const QTime& initial, QObject*
     // Minutes of the day rather than a QTime: JS would turn a QTime into a Date with a time zone.
     const int minutes = initial.isValid() ? initial.hour() * 60 + initial.minute() : -1;
     return ask<QTime>(Screens::TimePickerDialog, { { QStringLiteral("initialMinutes"), minutes } }, owner);
+}
+
+QFuture<std::optional<QString>> Navigator::askSaveFile(const SaveFileQuestion& question, QObject* owner)
+{
+    auto promise = std::make_shared<QPromise<std::optional<QString>>>();
+    promise->start();
+    const auto future = promise->future();
+    const bool owned = owner != nullptr;
+    m_saveFileChooser(question, [promise, owned, owner = QPointer<QObject>(owner)](std::optional<QString> path) {
+        if (promise->future().isFinished())
+            return;
+        // Whoever asked has gone (its screen closed): nobody is left to write the file.
+        promise->addResult(owned && !owner ? std::nullopt : std::move(path));
+        promise->finish();
+    });
+    return future;
 }

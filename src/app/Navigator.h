@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include "app/ModalRequest.h"
+#include "app/SaveFileChooser.h"
 #include "components/pickers.h"
 
 #include <optional>
@@ -73,6 +74,11 @@ public:
     QFuture<std::optional<QDate>> pickDate(const DatePickerOptions& options, QObject* owner);
     QFuture<std::optional<QTime>> pickTime(const QTime& initial, QObject* owner); // 24-hour
 
+    // Where a file is to be saved, asked with the platform's save dialog (or what was put in its
+    // place): the chosen path, or no result when cancelled or when `owner` went away meanwhile.
+    QFuture<std::optional<QString>> askSaveFile(const SaveFileQuestion& question, QObject* owner);
+    void setSaveFileChooser(SaveFileChooser chooser) { m_saveFileChooser = std::move(chooser); }
+
     // The QML file of a registered screen; empty (with a warning) for an unknown name.
     Q_INVOKABLE static QUrl screenUrl(const QString& screen);
 
@@ -82,4 +88,7 @@ Q_SIGNALS:
     void replaceTopRequested(const QUrl& page, Navigator::Transition transition, const QVariantMap& properties);
     void backRequested();
     void modalRequested(ModalRequest* request);
+
+private:
+    SaveFileChooser m_saveFileChooser = SaveFileDialog::platform();
 };

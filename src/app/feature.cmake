@@ -7,6 +7,7 @@ kalvena_feature(app
         Startup.cpp Startup.h
         Navigator.cpp Navigator.h
         ModalRequest.cpp ModalRequest.h
+        SaveFileChooser.cpp SaveFileChooser.h
         ScreenRegistry.cpp ScreenRegistry.h
         MessageBar.cpp MessageBar.h
         UrlLauncher.cpp UrlLauncher.h

@@ -6,7 +6,10 @@
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QQmlComponent>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The screen registry and the one channel for modal dialogs.
@@ -112,6 +115,51 @@ private Q_SLOTS:
         ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "confirmNo"));
         QTRY_VERIFY(later.isFinished());
         QCOMPARE(later.results(), QList<bool> { false });
+    }
+
+    // The save dialog is the platform's: a chosen name comes back as a path, cancelling and an
+    // asker that went away meanwhile give no result.
+    void saveFileAnswersOnce()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.show("PlaceholderPage", { { "title", "Soru" } }));
+        Navigator* nav = ui.app.navigator();
+        QTemporaryDir folder;
+        const SaveFileQuestion question { "Dışa Aktar", "araclarim.xlsx", "Excel çalışma kitabı (*.xlsx)" };
+        auto openDialog = [] {
+            QFileDialog* found = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                    found = dialog;
+            return found;
+        };
+
+        QFuture<std::optional<QString>> chosen = nav->askSaveFile(question, nullptr);
+        QTRY_VERIFY(openDialog());
+        QCOMPARE(openDialog()->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(openDialog()->windowTitle(), question.title);
+        openDialog()->setOption(QFileDialog::DontConfirmOverwrite);
+        openDialog()->setDirectory(folder.path());
+        openDialog()->selectFile(folder.filePath("filo.xlsx"));
+        QMetaObject::invokeMethod(openDialog(), "accept");
+        QTRY_VERIFY(chosen.isFinished());
+        QCOMPARE(chosen.result(), std::optional<QString>(folder.filePath("filo.xlsx")));
+        QTRY_VERIFY(!openDialog());
+
+        QFuture<std::optional<QString>> cancelled = nav->askSaveFile(question, nullptr);
+        QTRY_VERIFY(openDialog());
+        openDialog()->reject();
+        QTRY_VERIFY(cancelled.isFinished());
+        QCOMPARE(cancelled.result(), std::nullopt);
+
+        auto* owner = new QObject;
+        QFuture<std::optional<QString>> abandoned = nav->askSaveFile(question, owner);
+        QTRY_VERIFY(openDialog());
+        delete owner;
+        openDialog()->selectFile(folder.filePath("yarim.xlsx"));
+        QMetaObject::invokeMethod(openDialog(), "accept");
+        QTRY_VERIFY(abandoned.isFinished());
+        QCOMPARE(abandoned.result(), std::nullopt);
     }
 
     // A question asked from inside the dialog on top (its owner lives in that dialog) opens above
