@@ -99,6 +99,9 @@ ApplicationWindow {
     Shortcut {
         sequences: ["Esc", "Alt+Left", StandardKey.Back]
         onActivated: window.goBack()
+        // Where the platform's Back key is Alt+Left itself (Linux, Windows) the two entries match
+        // the same keys, which Qt reports as ambiguous instead of activated.
+        onActivatedAmbiguously: window.goBack()
     }
 
     MouseArea {

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!drawer->property("visible").toBool()); // closed, not just closing
         QCOMPARE(ui.currentScreenName(), QStringLiteral("home"));
 
-        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTest::keyClick(ui.window, Qt::Key_Left, Qt::AltModifier); // as Esc, tried there above
         QVERIFY(ui.waitForScreen("placeholderPage"));
         QCOMPARE(ui.depth(), depth - 1);
         QCOMPARE(text(ui, "placeholderTitle"), QStringLiteral("Önceki"));
