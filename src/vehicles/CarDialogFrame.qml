@@ -19,6 +19,7 @@ Popup {
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
+    focus: true // Esc reaches a popup only when it holds the focus
     background: Rectangle { radius: 8; color: "white" }
 
     Connections {

@@ -223,6 +223,15 @@ private Q_SLOTS:
         QVERIFY(click(ui.window, findItem(ui.window, "closeButton")));
         QTRY_VERIFY(!ui.find<QObject>("newCarDialogBox"));
         QCOMPARE(backend.requests.size(), 1);
+
+        // Esc closes it too, and only it: the list stays.
+        const int depth = ui.depth();
+        QVERIFY(click(ui.window, findItem(ui.window, "addButton")));
+        QVERIFY(popupOpen(ui, "newCarDialogBox"));
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(!ui.find<QObject>("newCarDialogBox"));
+        QCOMPARE(ui.depth(), depth);
+        QVERIFY(findItem(ui.window, "emptyCard")->isVisible());
     }
 
     void editDialogShowsTheRecord()
