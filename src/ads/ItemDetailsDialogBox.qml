@@ -25,6 +25,7 @@ Popup {
     width: Math.min(parent ? parent.width - 32 : 380, 420)
     height: Math.min(parent ? parent.height - 64 : 640, contentItem.implicitHeight)
     padding: 0
+    focus: true // Esc reaches a popup only when it holds the focus
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { color: "white"; radius: 12 }
 

@@ -18,6 +18,7 @@ Popup {
 
     modal: true
     dim: true
+    focus: true // Esc reaches a popup only when it holds the focus
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 40 : 360, 360)
     height: Math.min(contentColumn.implicitHeight, parent ? parent.height - 80 : contentColumn.implicitHeight)

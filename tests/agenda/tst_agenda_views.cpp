@@ -67,6 +67,13 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("agenda-description"));
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "customDialogButton")));
         QTRY_VERIFY(!ui.find<QObject>("customDialogBox")->property("visible").toBool());
+        // Esc closes it too, and only it.
+        const int depth = ui.depth();
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ahead, "ajandaAciklama")));
+        QTRY_VERIFY(ui.find<QObject>("customDialogBox")->property("opened").toBool());
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(!ui.find<QObject>("customDialogBox")->property("visible").toBool());
+        QCOMPARE(ui.depth(), depth);
 
         // "Hayır" keeps everything; "Evet" answered 1 leaves for a fresh shell, alone on the stack.
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(past, "ajandaSil")));
