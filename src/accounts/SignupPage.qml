@@ -52,6 +52,7 @@ Page {
                             spacing: 4
                             FormField {
                                 objectName: "nameField"
+                                input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
                                 label: "Adınız"; hint: "A-Z"
                                 maxLength: signupState.nameMaxLength
@@ -61,6 +62,7 @@ Page {
                             }
                             FormField {
                                 objectName: "usernameField"
+                                input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
                                 label: "KullanciAdi"; hint: "KullanciAdi"
                                 maxLength: signupState.usernameMaxLength
@@ -70,6 +72,7 @@ Page {
                             }
                             FormField {
                                 objectName: "phoneField"
+                                input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
                                 label: "Telefon No(İsteğe Bağlı)"; hint: "(532) 444-3322"
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -79,6 +82,7 @@ Page {
                             }
                             FormField {
                                 objectName: "emailField"
+                                input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
                                 label: "Email"; hint: "ornek@alanadi.com"
                                 inputMethodHints: Qt.ImhEmailCharactersOnly
@@ -89,6 +93,7 @@ Page {
                             }
                             FormField {
                                 objectName: "passwordField"
+                                input.onAccepted: signupState.submit()
                                 Layout.fillWidth: true
                                 label: "Şifreniz"; hint: "Şifreniz"
                                 echoMode: TextInput.Password

@@ -52,6 +52,13 @@ Dialog {
         font.pixelSize: 16
     }
 
+    // Enter answers with the button that has the focus; with neither, with yes, the default.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialog.opened
+        onActivated: dialog.reply(!noButton.activeFocus)
+    }
+
     footer: Item {
         implicitHeight: buttons.implicitHeight + 16
         Row {
@@ -61,6 +68,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             Button {
+                id: noButton
                 objectName: "confirmNo"
                 flat: true
                 text: dialog.noText

@@ -82,7 +82,11 @@ private Q_SLOTS:
         type(ui.find("phoneField"), "5324443322");
         QCOMPARE(ui.find("phoneField")->property("text").toString(), QStringLiteral("(532) 444-3322"));
         type(ui.find("emailField"), "a@b");
-        QMetaObject::invokeMethod(ui.find("signupButton"), "clicked");
+        // Enter moves on to the next field; in the last one it signs up, as "Üye Ol" does.
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QVERIFY(ui.find("passwordField")->property("input").value<QQuickItem*>()->hasActiveFocus());
+        QCOMPARE(ui.messages, QStringList {});
+        QTest::keyClick(ui.window, Qt::Key_Return);
         QCOMPARE(errorOf(ui, "emailField"), QStringLiteral("email en az 4 karakter olmalıdır..."));
         QCOMPARE(ui.messages, QStringList { "Kullanım sözleşmesini onaylayınız" });
         QVERIFY(ui.screenshot("signup-errors"));

@@ -195,6 +195,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::newRow("Hayır") << "no";
         QTest::newRow("Esc") << "escape";
+        QTest::newRow("Enter on Hayır") << "enterOnNo";
         QTest::newRow("click outside") << "outside";
     }
 
@@ -220,7 +221,11 @@ private Q_SLOTS:
             click(ui.window, ui.find("confirmNo"));
         else if (how == "escape")
             QTest::keyClick(ui.window, Qt::Key_Escape);
-        else
+        else if (how == "enterOnNo") {
+            QTRY_VERIFY(confirmDialog(ui)->property("opened").toBool());
+            ui.find("confirmNo")->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(ui.window, Qt::Key_Return);
+        } else
             QTest::mouseClick(ui.window, Qt::LeftButton, {}, QPoint(10, ui.window->height() - 10));
         QTRY_VERIFY(!dialogVisible(ui));
 
@@ -249,6 +254,8 @@ private Q_SLOTS:
             engine.load(QUrl("qrc:/Kalvena/app/Main.qml"));
             auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
             QVERIFY(window);
+            window->requestActivate(); // the keys below go to the active window's shortcuts
+            QVERIFY(QTest::qWaitForWindowActive(window));
             auto* stack = window->findChild<QQuickItem*>("stack");
             auto current = [&] {
                 auto* item = stack->property("currentItem").value<QQuickItem*>();
@@ -264,7 +271,7 @@ private Q_SLOTS:
             auto* logout = window->findChild<QQuickItem*>("logoutButton");
             click(window, logout);
             QTRY_VERIFY(window->findChild<QObject*>("confirmDialog")->property("opened").toBool());
-            click(window, window->findChild<QQuickItem*>("confirmYes"));
+            QTest::keyClick(window, Qt::Key_Return); // Enter answers with "Evet", the default
 
             QTRY_COMPARE_WITH_TIMEOUT(current(), QStringLiteral("loginPage"), 5000);
             QTRY_VERIFY(!stack->property("busy").toBool());
