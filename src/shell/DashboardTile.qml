@@ -7,9 +7,24 @@ AbstractButton {
     property string image
     property string label
 
+    Accessible.name: label
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+
     background: Rectangle {
         radius: 12
         color: tile.down ? "#616161" : "#424242"
+        // Where the keyboard is.
+        Rectangle {
+            objectName: "focusMark"
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: 15
+            color: "transparent"
+            border.width: 3
+            border.color: "#F44336"
+            visible: tile.visualFocus
+        }
     }
 
     contentItem: Item {

@@ -9,6 +9,8 @@ ItemDelegate {
     property string title
     property string iconName
     property bool selected: false
+    // The row the arrow keys are on, while the list has the keyboard.
+    property bool keyboardCurrent: false
 
     height: 56
     highlighted: selected
@@ -22,7 +24,17 @@ ItemDelegate {
             height: parent.height
             color: Material.color(Material.Red)
         }
+        Rectangle {
+            objectName: "focusMark"
+            anchors.fill: parent
+            anchors.margins: 2
+            color: "transparent"
+            border.width: 2
+            border.color: "white"
+            visible: row.keyboardCurrent || row.visualFocus
+        }
     }
+    Accessible.name: title
 
     contentItem: RowLayout {
         spacing: 24

@@ -49,6 +49,7 @@ Page {
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             iconName: "menu"
+            Accessible.name: "Menü"
             onClicked: drawer.open()
         }
 
@@ -66,17 +67,15 @@ Page {
             font.pixelSize: 20
         }
 
-        Label {
+        IconButton {
             id: logoutButton
             objectName: "logoutButton"
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: 20 - (width - 24) / 2 // the glyph where it always was
             anchors.verticalCenter: parent.verticalCenter
-            text: "exit_to_app"
-            font.family: "Material Icons"
-            font.pixelSize: 24
-            color: "white"
-            TapHandler { onTapped: shell.logout() }
+            iconName: "exit_to_app"
+            Accessible.name: "Çıkış Yap"
+            onClicked: shell.logout()
         }
     }
 
@@ -100,9 +99,19 @@ Page {
         interactive: home.StackView.status === StackView.Active
         background: Rectangle { color: "black" }
 
+        // Opened, the keyboard is on the list, at the current entry: arrows move, Enter opens.
+        onOpened: {
+            drawerList.currentIndex = shell.selectedDrawerIndex
+            drawerList.forceActiveFocus()
+        }
+
         ListView {
+            id: drawerList
             objectName: "drawerList"
             anchors.fill: parent
+            keyNavigationEnabled: true
+            Keys.onReturnPressed: shell._onSelectItem(currentIndex)
+            Keys.onEnterPressed: shell._onSelectItem(currentIndex)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
@@ -128,6 +137,8 @@ Page {
                 title: modelData.title
                 iconName: modelData.icon
                 selected: index === shell.selectedDrawerIndex
+                keyboardCurrent: ListView.isCurrentItem && drawerList.activeFocus
+                focusPolicy: Qt.NoFocus // the list holds the keyboard, not each row
                 onClicked: shell._onSelectItem(index)
             }
         }

@@ -59,6 +59,45 @@ class TestHome : public QObject {
 private Q_SLOTS:
     void init() { Utils::clearCurrentUser(); }
 
+    // Without a mouse: Tab reaches the tiles (a mark shows where), Enter opens one; the menu
+    // button opens the drawer on the current entry, the arrows move, Enter opens the entry.
+    void keyboardReachesTilesAndDrawer()
+    {
+        ViewHarness ui;
+        signIn(ui);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        auto focused = [&] {
+            QQuickItem* item = ui.window->activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        auto mark = [&](const char* name) { return findItem(findItem(ui, name), "focusMark")->isVisible(); };
+        for (int i = 0; i < 4 && focused() != "tile1"; ++i)
+            QTest::keyClick(ui.window, Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("tile1"));
+        QVERIFY(mark("tile1"));
+        QVERIFY(!mark("tile0"));
+        QVERIFY(ui.screenshot("shell-tile-focus"));
+        QSignalSpy pushed(ui.app.navigator(), &Navigator::pushRequested);
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QCOMPARE(pushed.size(), 1);
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QVERIFY(ui.waitForScreen("home"));
+
+        ui.find("menuButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.window, Qt::Key_Space);
+        QObject* drawer = ui.find<QObject>("drawer");
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        QVERIFY(mark("drawerItem0"));
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QVERIFY(mark("drawerItem2") && !mark("drawerItem0"));
+        QVERIFY(ui.screenshot("shell-drawer-focus"));
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QCOMPARE(shellState(ui)->selectedDrawerIndex(), 2);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QCOMPARE(text(ui, "shellTitle"), QStringLiteral("Akaryakıt"));
+    }
+
     void drawerPages_data()
     {
         QTest::addColumn<int>("index");
