@@ -104,6 +104,11 @@ ApplicationWindow {
         onActivatedAmbiguously: window.goBack()
     }
 
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.BackButton

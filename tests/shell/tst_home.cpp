@@ -96,6 +96,10 @@ private Q_SLOTS:
         QCOMPARE(shellState(ui)->selectedDrawerIndex(), 2);
         QTRY_VERIFY(!drawer->property("visible").toBool());
         QCOMPARE(text(ui, "shellTitle"), QStringLiteral("Akaryakıt"));
+
+        QSignalSpy quit(&ui.engine, &QQmlEngine::quit);
+        QTest::keyClick(ui.window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.size(), 1);
     }
 
     void drawerPages_data()
