@@ -90,6 +90,20 @@ Page {
         Text { text: "Error" }
     }
 
+    // Ctrl+1 ... Ctrl+9 open the drawer's entries, while the shell is the screen on top.
+    Instantiator {
+        model: Math.min(9, shell.drawerItems.length)
+        delegate: Shortcut {
+            required property int index
+            sequence: "Ctrl+" + (index + 1)
+            enabled: home.StackView.status === StackView.Active
+            onActivated: {
+                drawer.close()
+                shell._onSelectItem(index)
+            }
+        }
+    }
+
     Drawer {
         id: drawer
         objectName: "drawer"

@@ -97,6 +97,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!drawer->property("visible").toBool());
         QCOMPARE(text(ui, "shellTitle"), QStringLiteral("Akaryakıt"));
 
+        QTest::keyClick(ui.window, Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(text(ui, "shellTitle"), QStringLiteral("Ajandam"));
+        QTest::keyClick(ui.window, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(shellState(ui)->selectedDrawerIndex(), 0);
+
         QSignalSpy quit(&ui.engine, &QQmlEngine::quit);
         QTest::keyClick(ui.window, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quit.size(), 1);
