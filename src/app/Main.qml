@@ -104,6 +104,13 @@ ApplicationWindow {
         onActivatedAmbiguously: window.goBack()
     }
 
+    ShortcutSheet { id: shortcutSheet }
+
+    Shortcut {
+        sequence: "F1"
+        onActivated: shortcutSheet.opened ? shortcutSheet.close() : shortcutSheet.open()
+    }
+
     Shortcut {
         sequence: "Ctrl+Q"
         onActivated: Qt.quit()

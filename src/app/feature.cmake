@@ -18,6 +18,7 @@ kalvena_feature(app
         MyApp.qml
         MessageBarHost.qml
         ModalHost.qml
+        ShortcutSheet.qml
         animations/FadeRoute.qml
         animations/StandardRoute.qml
         animations/FadeAnimation.qml

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::keyClick(ui.window, Qt::Key_Space);
         QObject* drawer = ui.find<QObject>("drawer");
         QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
-        QVERIFY(mark("drawerItem0"));
+        QTRY_VERIFY(mark("drawerItem0")); // once opened
         QTest::keyClick(ui.window, Qt::Key_Down);
         QTest::keyClick(ui.window, Qt::Key_Down);
         QVERIFY(mark("drawerItem2") && !mark("drawerItem0"));
@@ -100,6 +100,15 @@ private Q_SLOTS:
         QTest::keyClick(ui.window, Qt::Key_5, Qt::ControlModifier);
         QCOMPARE(text(ui, "shellTitle"), QStringLiteral("Ajandam"));
         QTest::keyClick(ui.window, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(shellState(ui)->selectedDrawerIndex(), 0);
+
+        // F1 shows the keys; Esc closes the sheet and nothing else.
+        QTest::keyClick(ui.window, Qt::Key_F1);
+        QObject* sheet = ui.find<QObject>("shortcutSheet");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(ui.screenshot("shortcut-sheet"));
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
         QCOMPARE(shellState(ui)->selectedDrawerIndex(), 0);
 
         QSignalSpy quit(&ui.engine, &QQmlEngine::quit);

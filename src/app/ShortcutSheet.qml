@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// F1: the keys that work everywhere in the app, in a sheet over the window.
+Popup {
+    id: sheet
+    objectName: "shortcutSheet"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 380, 380)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 20
+
+    readonly property var keys: [
+        ["Tab / Shift+Tab", "Sonraki / önceki öğe"],
+        ["Enter, Boşluk", "Seçili düğmeyi kullan"],
+        ["↑ ↓", "Menüde gezin"],
+        ["Esc, Alt+Sol", "Geri dön, açık iletişim kutusunu kapat"],
+        ["Ctrl+1 … Ctrl+9", "Menüdeki sayfayı aç"],
+        ["Ctrl+Q", "Uygulamadan çık"],
+        ["F1", "Bu liste"]
+    ]
+
+    background: Rectangle { radius: 8; color: "white" }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+        Label {
+            id: title
+            objectName: "shortcutSheetTitle"
+            text: "Klavye Kısayolları"
+            font.bold: true
+            font.pixelSize: 20
+        }
+        GridLayout {
+            columns: 2
+            columnSpacing: 16
+            rowSpacing: 8
+            Repeater {
+                model: sheet.keys.length * 2
+                Label {
+                    required property int index
+                    readonly property var key: sheet.keys[Math.floor(index / 2)]
+                    text: key[index % 2]
+                    textFormat: Text.PlainText
+                    font.bold: index % 2 === 0
+                    font.pixelSize: 15
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: index % 2 === 1
+                }
+            }
+        }
+    }
+}
