@@ -40,7 +40,7 @@ Results hesapla(const Inputs& in)
             0.005 * k + 0.595, sayi(0.005 * k + 0.595));
     else
         r.mesafeKatsayisi = h.kaydet(
-            QStringLiteral("Mesafe katsayısı (F)"), QStringLiteral("K 10 km ya da fazla"), 0.645, sayi(0.645));
+            QStringLiteral("Mesafe katsayısı (F)"), QStringLiteral("K 10 km ya da daha uzun, sabit değer"), 0.645, sayi(0.645));
     const double gunluk = in.asgariUcret + k * in.mazot * r.yolKatsayisi * in.aracKat * r.mesafeKatsayisi;
     r.gunlukMaliyet = h.kaydet(QStringLiteral("Günlük maliyet"),
         arg(QStringLiteral("W + K × P × R × V × F = %1 + %2 × %3 × %4 × %5 × %6"),

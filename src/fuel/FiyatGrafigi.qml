@@ -13,11 +13,14 @@ ColumnLayout {
     required property FiyatGrafigiState grafik
     readonly property var renkler: ["#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa", "#00897b", "#6d4c41", "#3949ab"]
     spacing: 4
+    // The first line drawn: the marker is placed through its axes.
+    property var ilkCizgi: null
 
     function renk(i) { return renkler[i % renkler.length] }
 
     // Lines are made anew from the state: one series a gap-free piece, coloured by item.
     function ciz() {
+        view.ilkCizgi = null
         chart.removeAllSeries()
         const seriler = view.grafik.seriler
         for (let i = 0; i < seriler.length; ++i) {
@@ -26,6 +29,8 @@ ColumnLayout {
                 const line = chart.createSeries(ChartView.SeriesTypeLine, seriler[i].adi + " " + p, xAxis, yAxis)
                 line.color = view.renk(i)
                 line.width = 2
+                if (!view.ilkCizgi)
+                    view.ilkCizgi = line
                 const points = parcalar[p]
                 for (let k = 0; k < points.length; ++k)
                     line.append(points[k].x, points[k].y)
@@ -130,8 +135,9 @@ ColumnLayout {
             // The price in focus.
             Rectangle {
                 objectName: "grafikOdak"
-                readonly property point at: view.grafik.odakSeri >= 0 && chart.count > 0
-                    ? chart.mapToPosition(Qt.point(view.grafik.odakX, view.grafik.odakY), chart.series(0))
+                // plotArea is read so that the marker follows a resize.
+                readonly property point at: view.grafik.odakSeri >= 0 && view.ilkCizgi && chart.plotArea.width > 0
+                    ? chart.mapToPosition(Qt.point(view.grafik.odakX, view.grafik.odakY), view.ilkCizgi)
                     : Qt.point(0, 0)
                 visible: view.grafik.odakSeri >= 0
                 x: at.x - width / 2

@@ -57,8 +57,9 @@ class TestFuelViews : public QObject {
                 for (const auto& item : items) {
                     const double kdvsiz = item.base + p * 0.35 - d * 0.4 + (d == 1 && p == 2 ? 0.9 : 0);
                     const bool gap = d == 0 && p == 1 && QByteArray(item.adi) == "Otogaz (LPG)";
-                    out += (sira ? "," : "") + QStringLiteral(R"({"sira":%1,"adi":"%2","ilce":"%3","kdvsiz":%4,"kdvli":%5,"bas":"%6","bit":"%7"})")
-                                                  .arg(++sira)
+                    ++sira;
+                    out += (sira > 1 ? "," : "") + QStringLiteral(R"({"sira":%1,"adi":"%2","ilce":"%3","kdvsiz":%4,"kdvli":%5,"bas":"%6","bit":"%7"})")
+                                                  .arg(sira)
                                                   .arg(QString::fromUtf8(item.adi), districts[d])
                                                   .arg(kdvsiz, 0, 'f', 2)
                                                   .arg(gap ? QStringLiteral("null") : QString::number(kdvsiz * 1.2, 'f', 2))
