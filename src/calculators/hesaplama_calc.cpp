@@ -6,16 +6,16 @@ namespace Hesaplama {
 
 namespace {
 
-const QString lira = QStringLiteral("₺");
-QString sayi(double v) { return TextForms::shortestDecimal(v); }
-QString tutar(double v) { return TextForms::fixedDecimals(v, 2) + lira; }
-QString arg(const QString& pattern, std::initializer_list<double> values)
-{
-    QString out = pattern;
-    for (double v : values)
-        out = out.arg(sayi(v));
-    return out;
-}
+    const QString lira = QStringLiteral("₺");
+    QString sayi(double v) { return TextForms::shortestDecimal(v); }
+    QString tutar(double v) { return TextForms::fixedDecimals(v, 2) + lira; }
+    QString arg(const QString& pattern, std::initializer_list<double> values)
+    {
+        QString out = pattern;
+        for (double v : values)
+            out = out.arg(sayi(v));
+        return out;
+    }
 
 } // namespace
 
@@ -36,11 +36,11 @@ Results hesapla(const Inputs& in)
         yol, sayi(yol));
     if (k < 10)
         r.mesafeKatsayisi = h.kaydet(QStringLiteral("Mesafe katsayısı (F)"),
-            arg(QStringLiteral("K 10 km'den az: 0.005 × K + 0.595 = 0.005 × %1 + 0.595"), { k }),
-            0.005 * k + 0.595, sayi(0.005 * k + 0.595));
+            arg(QStringLiteral("K 10 km'den az: 0.005 × K + 0.595 = 0.005 × %1 + 0.595"), { k }), 0.005 * k + 0.595,
+            sayi(0.005 * k + 0.595));
     else
-        r.mesafeKatsayisi = h.kaydet(
-            QStringLiteral("Mesafe katsayısı (F)"), QStringLiteral("K 10 km ya da daha uzun, sabit değer"), 0.645, sayi(0.645));
+        r.mesafeKatsayisi = h.kaydet(QStringLiteral("Mesafe katsayısı (F)"),
+            QStringLiteral("K 10 km ya da daha uzun, sabit değer"), 0.645, sayi(0.645));
     const double gunluk = in.asgariUcret + k * in.mazot * r.yolKatsayisi * in.aracKat * r.mesafeKatsayisi;
     r.gunlukMaliyet = h.kaydet(QStringLiteral("Günlük maliyet"),
         arg(QStringLiteral("W + K × P × R × V × F = %1 + %2 × %3 × %4 × %5 × %6"),

@@ -23,8 +23,11 @@ bool amountValid(const std::optional<QString>& amount) { return amount && !amoun
 
 namespace {
 
-QString tutar(double v) { return TextForms::fixedDecimals(v, 2); }
-QString satirAdi(int i) { return i == 0 ? QStringLiteral("Yaklaşık maliyet (Y)") : QString::number(i) + QStringLiteral(". teklif"); }
+    QString tutar(double v) { return TextForms::fixedDecimals(v, 2); }
+    QString satirAdi(int i)
+    {
+        return i == 0 ? QStringLiteral("Yaklaşık maliyet (Y)") : QString::number(i) + QStringLiteral(". teklif");
+    }
 
 } // namespace
 
@@ -34,9 +37,10 @@ Result calculate(const QList<double>& amounts, double katsayi)
     if (amounts.isEmpty())
         return r;
     HesapKaydi h;
-    const double y = h.kaydet(QStringLiteral("Yaklaşık maliyet (Y)"), QString(), amounts.first(), tutar(amounts.first()));
-    const double lower = h.kaydet(QStringLiteral("Alt sınır"),
-        QStringLiteral("0.6 × Y = 0.6 × ") + tutar(y), 0.6 * y, tutar(0.6 * y));
+    const double y
+        = h.kaydet(QStringLiteral("Yaklaşık maliyet (Y)"), QString(), amounts.first(), tutar(amounts.first()));
+    const double lower
+        = h.kaydet(QStringLiteral("Alt sınır"), QStringLiteral("0.6 × Y = 0.6 × ") + tutar(y), 0.6 * y, tutar(0.6 * y));
     h.kaydet(QStringLiteral("Üst sınır"), QStringLiteral("Y"), y, tutar(y));
     double sum = 0;
     int count = 0;
@@ -52,8 +56,9 @@ Result calculate(const QList<double>& amounts, double katsayi)
             h.kaydet(satirAdi(i), QString(), v, tutar(v) + QStringLiteral(" — sınırlar içinde, ortalamaya katıldı"));
         } else {
             h.kaydet(satirAdi(i), QString(), v,
-                tutar(v) + (v < lower ? QStringLiteral(" — alt sınırın altında, ortalamaya katılmadı")
-                                      : QStringLiteral(" — üst sınırın üstünde, ortalamaya katılmadı")));
+                tutar(v)
+                    + (v < lower ? QStringLiteral(" — alt sınırın altında, ortalamaya katılmadı")
+                                 : QStringLiteral(" — üst sınırın üstünde, ortalamaya katılmadı")));
         }
     }
     h.kaydet(QStringLiteral("Toplam (S)"), terms.join(QStringLiteral(" + ")), sum, tutar(sum));
@@ -80,9 +85,8 @@ Result calculate(const QList<double>& amounts, double katsayi)
         break;
     }
     if (r.winner)
-        h.kaydet(QStringLiteral("Kazanan"),
-            QStringLiteral("sınır değerin üstündeki en küçük tutar, Y'den küçük"), *r.winner,
-            tutar(*r.winner) + QStringLiteral(" ₺"));
+        h.kaydet(QStringLiteral("Kazanan"), QStringLiteral("sınır değerin üstündeki en küçük tutar, Y'den küçük"),
+            *r.winner, tutar(*r.winner) + QStringLiteral(" ₺"));
     else
         h.bilgi(QStringLiteral("Kazanan"),
             QStringLiteral("Yok — sınır değerin üstündeki en küçük tutar Y'den küçük değil"));

@@ -99,7 +99,6 @@ ColumnLayout {
         Keys.onLeftPressed: view.grafik.oncekiNokta()
         Keys.onDownPressed: view.grafik.sonrakiSeri()
         Keys.onUpPressed: view.grafik.oncekiSeri()
-        Keys.onEscapePressed: (event) => { event.accepted = view.grafik.odakSeri >= 0; view.grafik.odagiBirak() }
 
         ChartView {
             id: chart

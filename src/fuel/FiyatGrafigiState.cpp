@@ -90,7 +90,7 @@ QStringList FiyatGrafigiState::adlar() const
 QDateTime FiyatGrafigiState::xMin() const { return m_bas.startOfDay(); }
 QDateTime FiyatGrafigiState::xMax() const { return m_bit.addDays(1).startOfDay(); }
 
-double FiyatGrafigiState::yMin() const
+std::pair<double, double> FiyatGrafigiState::fiyatAraligi() const
 {
     double lo = std::numeric_limits<double>::max();
     double hi = std::numeric_limits<double>::lowest();
@@ -100,23 +100,20 @@ double FiyatGrafigiState::yMin() const
                 lo = std::min(lo, b.fiyat);
                 hi = std::max(hi, b.fiyat);
             }
-    if (lo > hi)
-        return 0;
-    // Room below the lowest price, so a flat line does not lie on the axis.
+    return lo > hi ? std::pair { 0.0, 0.0 } : std::pair { lo, hi };
+}
+
+// Room below the lowest price and above the highest, so a flat line does not lie on an axis.
+double FiyatGrafigiState::yMin() const
+{
+    const auto [lo, hi] = fiyatAraligi();
     return std::max(0.0, lo - std::max((hi - lo) * 0.1, 1.0));
 }
 
 double FiyatGrafigiState::yMax() const
 {
-    double lo = std::numeric_limits<double>::max();
-    double hi = 0;
-    for (const Seri& s : m_seriler)
-        for (const Parca& p : s.parcalar)
-            for (const Basamak& b : p) {
-                lo = std::min(lo, b.fiyat);
-                hi = std::max(hi, b.fiyat);
-            }
-    return hi + std::max((hi - std::min(lo, hi)) * 0.1, 1.0);
+    const auto [lo, hi] = fiyatAraligi();
+    return hi + std::max((hi - lo) * 0.1, 1.0);
 }
 
 QList<Basamak> FiyatGrafigiState::basamaklar(int seri) const
@@ -177,8 +174,6 @@ void FiyatGrafigiState::uzerinde(int seri, double xMs)
         }
 }
 
-void FiyatGrafigiState::odagiBirak() { odakla(-1, -1); }
-
 double FiyatGrafigiState::odakX() const
 {
     const auto steps = basamaklar(m_odakSeri);
@@ -201,10 +196,9 @@ QString FiyatGrafigiState::odakMetni() const
     if (m_odakAdim < 0 || m_odakAdim >= steps.size())
         return {};
     const Basamak& b = steps[m_odakAdim];
-    const QString gunler
-        = b.bas == b.bit ? gunMetni(b.bas) : gunMetni(b.bas) + QStringLiteral(" - ") + gunMetni(b.bit);
-    return m_seriler[m_odakSeri].adi + QStringLiteral(": ") + Gosterim::fiyat(b.fiyat) + QStringLiteral(" (")
-        + gunler + QLatin1Char(')');
+    const QString gunler = b.bas == b.bit ? gunMetni(b.bas) : gunMetni(b.bas) + QStringLiteral(" - ") + gunMetni(b.bit);
+    return m_seriler[m_odakSeri].adi + QStringLiteral(": ") + Gosterim::fiyat(b.fiyat) + QStringLiteral(" (") + gunler
+        + QLatin1Char(')');
 }
 
 void FiyatGrafigiState::setEnUcuzAdi(const QString& adi)

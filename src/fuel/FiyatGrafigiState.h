@@ -41,8 +41,8 @@ public:
     explicit FiyatGrafigiState(QObject* parent = nullptr);
 
     // The rows of a fetch and the range it asked for (request form, 2026-12-1).
-    void doldur(const QList<AkaryakitResponse>& rows, const std::optional<QString>& bas,
-        const std::optional<QString>& bit);
+    void doldur(
+        const QList<AkaryakitResponse>& rows, const std::optional<QString>& bas, const std::optional<QString>& bit);
 
     bool kdvli() const { return m_kdvli; }
     void setKdvli(bool on);
@@ -70,7 +70,6 @@ public:
     Q_INVOKABLE void oncekiSeri() { seriDegistir(-1); }
     // The pointer over line `seri` at `xMs` (ms since epoch, local time): the step of that day.
     Q_INVOKABLE void uzerinde(int seri, double xMs);
-    Q_INVOKABLE void odagiBirak();
 
     bool enUcuzVar() const { return m_ilceler.size() > 1; }
     QString enUcuzAdi() const { return m_enUcuzAdi; }
@@ -85,6 +84,7 @@ Q_SIGNALS:
 
 private:
     void yenile();
+    std::pair<double, double> fiyatAraligi() const; // the lowest and highest price drawn
     QList<FiyatGrafigi::Basamak> basamaklar(int seri) const;
     void odakla(int seri, int adim);
     void adimla(int yon);

@@ -7,24 +7,24 @@ namespace FiyatGrafigi {
 
 namespace {
 
-std::optional<double> fiyatOf(const AkaryakitResponse& r, bool kdvli)
-{
-    const auto& v = kdvli ? r.kdvli : r.kdvsiz;
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
-}
+    std::optional<double> fiyatOf(const AkaryakitResponse& r, bool kdvli)
+    {
+        const auto& v = kdvli ? r.kdvli : r.kdvsiz;
+        if (!v || !std::isfinite(*v))
+            return std::nullopt;
+        return v;
+    }
 
-// The row's step before clipping, when everything it needs can be read.
-std::optional<Basamak> basamak(const AkaryakitResponse& r, bool kdvli)
-{
-    const auto fiyat = fiyatOf(r, kdvli);
-    const auto bas = tarih(r.bas);
-    const auto bit = tarih(r.bit);
-    if (!fiyat || !bas || !bit || *bit < *bas || !r.adi || r.adi->isEmpty())
-        return std::nullopt;
-    return Basamak { *bas, *bit, *fiyat };
-}
+    // The row's step before clipping, when everything it needs can be read.
+    std::optional<Basamak> basamak(const AkaryakitResponse& r, bool kdvli)
+    {
+        const auto fiyat = fiyatOf(r, kdvli);
+        const auto bas = tarih(r.bas);
+        const auto bit = tarih(r.bit);
+        if (!fiyat || !bas || !bit || *bit < *bas || !r.adi || r.adi->isEmpty())
+            return std::nullopt;
+        return Basamak { *bas, *bit, *fiyat };
+    }
 
 } // namespace
 
@@ -112,7 +112,8 @@ QList<IlceFiyati> enUcuz(const QList<AkaryakitResponse>& rows, const QString& ad
             since[at - out.begin()] = step->bas;
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const IlceFiyati& a, const IlceFiyati& b) { return a.fiyat < b.fiyat; });
+    std::stable_sort(
+        out.begin(), out.end(), [](const IlceFiyati& a, const IlceFiyati& b) { return a.fiyat < b.fiyat; });
     return out;
 }
 

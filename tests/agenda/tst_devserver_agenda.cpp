@@ -120,7 +120,8 @@ private Q_SLOTS:
         }
         const auto order = g->enUcuzListesi();
         QCOMPARE(order.size(), g->ilceler().size());
-        QVERIFY(std::is_sorted(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.fiyat < b.fiyat; }));
+        QVERIFY(
+            std::is_sorted(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.fiyat < b.fiyat; }));
         QVERIFY(order.first().fiyat < order.last().fiyat);
     }
 

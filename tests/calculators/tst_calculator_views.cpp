@@ -311,7 +311,9 @@ private Q_SLOTS:
         const QString shown = text(ui, "hesapMetni");
         QCOMPARE(shown, h.state->hesapMetni());
         QVERIFY(shown.startsWith(QStringLiteral("1. Toplam mesafe (K): A + S + T = 30.0 + 10.0 + 5.0 = 45.0 Km\n")));
-        QVERIFY2(shown.endsWith(QStringLiteral("6. Yıllık maliyet: D × güzergah maliyeti = 180.0 × 1007.2359374999999 = 181302.47₺")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral(
+                     "6. Yıllık maliyet: D × güzergah maliyeti = 180.0 × 1007.2359374999999 = 181302.47₺")),
+            qPrintable(shown));
         QVERIFY(item(ui, "hesapMetni")->property("readOnly").toBool());
         QVERIFY(item(ui, "hesapMetni")->property("selectByMouse").toBool());
         QVERIFY(ui.screenshot("hesaplama-hesap"));
@@ -352,22 +354,22 @@ private Q_SLOTS:
         auto* panel = ui.window->findChild<QObject*>("hesapPaneli");
         QTRY_VERIFY(panel->property("opened").toBool());
         const QString shown = text(ui, "hesapMetni");
-        const QString expected = QStringLiteral(
-            "1. Yaklaşık maliyet (Y): 1000.00\n"
-            "2. Alt sınır: 0.6 × Y = 0.6 × 1000.00 = 600.00\n"
-            "3. Üst sınır: Y = 1000.00\n"
-            "4. Yaklaşık maliyet (Y): 1000.00 — sınırlar içinde, ortalamaya katıldı\n"
-            "5. 1. teklif: 500.00 — alt sınırın altında, ortalamaya katılmadı\n"
-            "6. 2. teklif: 700.00 — sınırlar içinde, ortalamaya katıldı\n"
-            "7. 3. teklif: 900.00 — sınırlar içinde, ortalamaya katıldı\n"
-            "8. 4. teklif: 950.00 — sınırlar içinde, ortalamaya katıldı\n"
-            "9. Toplam (S): 1000.00 + 700.00 + 900.00 + 950.00 = 3550.00\n"
-            "10. Katılan teklif sayısı (n): 4\n"
-            "11. Ortalama: S ÷ n = 3550.00 ÷ 4 = 887.50\n"
-            "12. Katsayı (c): 0.72\n"
-            "13. Sınır değer: ortalama × c = 887.50 × 0.72 = 639.00₺\n"
-            "14. Küçükten büyüğe: 500.00, 700.00, 900.00, 950.00, 1000.00\n"
-            "15. Kazanan: sınır değerin üstündeki en küçük tutar, Y'den küçük = 700.00 ₺");
+        const QString expected
+            = QStringLiteral("1. Yaklaşık maliyet (Y): 1000.00\n"
+                             "2. Alt sınır: 0.6 × Y = 0.6 × 1000.00 = 600.00\n"
+                             "3. Üst sınır: Y = 1000.00\n"
+                             "4. Yaklaşık maliyet (Y): 1000.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "5. 1. teklif: 500.00 — alt sınırın altında, ortalamaya katılmadı\n"
+                             "6. 2. teklif: 700.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "7. 3. teklif: 900.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "8. 4. teklif: 950.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "9. Toplam (S): 1000.00 + 700.00 + 900.00 + 950.00 = 3550.00\n"
+                             "10. Katılan teklif sayısı (n): 4\n"
+                             "11. Ortalama: S ÷ n = 3550.00 ÷ 4 = 887.50\n"
+                             "12. Katsayı (c): 0.72\n"
+                             "13. Sınır değer: ortalama × c = 887.50 × 0.72 = 639.00₺\n"
+                             "14. Küçükten büyüğe: 500.00, 700.00, 900.00, 950.00, 1000.00\n"
+                             "15. Kazanan: sınır değerin üstündeki en küçük tutar, Y'den küçük = 700.00 ₺");
         QCOMPARE(shown, expected);
         QVERIFY(ui.screenshot("sinir-deger-hesap"));
     }

@@ -3,8 +3,8 @@
 #include "calculators/sinir_deger_calc.h"
 
 #include <QSignalSpy>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 // The tender limit value: the calculation, the validation of amounts, the rows and the screen.
 class TestSinirDeger : public QObject {
@@ -65,7 +65,8 @@ private Q_SLOTS:
         const auto r = SinirDeger::calculate(amounts, katsayi);
         const auto& steps = r.adimlar;
         const auto step = [&](const QString& baslik) {
-            const auto at = std::find_if(steps.begin(), steps.end(), [&](const HesapAdimi& a) { return a.baslik == baslik; });
+            const auto at
+                = std::find_if(steps.begin(), steps.end(), [&](const HesapAdimi& a) { return a.baslik == baslik; });
             return at == steps.end() ? HesapAdimi { QStringLiteral("<missing %1>").arg(baslik), {}, {}, -1 } : *at;
         };
         const double y = step("Yaklaşık maliyet (Y)").deger;
@@ -78,7 +79,8 @@ private Q_SLOTS:
         int kept = 0;
         for (int i = 0; i < amounts.size(); ++i) {
             const auto a = step(i == 0 ? QStringLiteral("Yaklaşık maliyet (Y)") : QString::number(i) + ". teklif");
-            const auto row = std::find_if(steps.begin() + 3, steps.end(), [&](const HesapAdimi& s) { return s.baslik == a.baslik; });
+            const auto row = std::find_if(
+                steps.begin() + 3, steps.end(), [&](const HesapAdimi& s) { return s.baslik == a.baslik; });
             QVERIFY(row != steps.end());
             QCOMPARE(row->deger, amounts[i]);
             const bool inside = lower <= amounts[i] && amounts[i] <= y;
@@ -213,8 +215,10 @@ private Q_SLOTS:
             QCOMPARE(s.dialogDescription(), QStringLiteral("Kazanan 1000.00 ₺ teklif veren firmadır"));
             QCOMPARE(s.dialogButtonText(), QStringLiteral("Tamam"));
             // The working of this calculation stays with the screen for "Hesabı Göster".
-            QVERIFY(s.hesapMetni().startsWith(QStringLiteral("1. Yaklaşık maliyet (Y): 1100.00\n2. Alt sınır: 0.6 × Y = 0.6 × 1100.00 = 660.00\n")));
-            QVERIFY(s.hesapMetni().endsWith(QStringLiteral(". Kazanan: sınır değerin üstündeki en küçük tutar, Y'den küçük = 1000.00 ₺")));
+            QVERIFY(s.hesapMetni().startsWith(
+                QStringLiteral("1. Yaklaşık maliyet (Y): 1100.00\n2. Alt sınır: 0.6 × Y = 0.6 × 1100.00 = 660.00\n")));
+            QVERIFY(s.hesapMetni().endsWith(
+                QStringLiteral(". Kazanan: sınır değerin üstündeki en küçük tutar, Y'den küçük = 1000.00 ₺")));
 
             s.chooseWorkType(5);
             QCOMPARE(s.katsayi(), 0.71);

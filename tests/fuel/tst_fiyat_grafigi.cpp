@@ -180,11 +180,13 @@ private Q_SLOTS:
         QCOMPARE(yaz(g.cizgiler()), QStringLiteral("Motorin: 1-6=30.0; Benzin: 1-6=30.0"));
 
         // An answer of one district: its lines, and no ordering.
-        g.doldur({ satir("Motorin", "1", "3", 40, "Çankaya") }, QStringLiteral("2026-12-1"), QStringLiteral("2026-12-3"));
+        g.doldur(
+            { satir("Motorin", "1", "3", 40, "Çankaya") }, QStringLiteral("2026-12-1"), QStringLiteral("2026-12-3"));
         QVERIFY(!g.enUcuzVar());
         QVERIFY(g.enUcuzSirasi().isEmpty());
         QVERIFY(!g.bos());
-        g.doldur({ satir("Motorin", "1", "3", std::nullopt) }, QStringLiteral("2026-12-1"), QStringLiteral("2026-12-3"));
+        g.doldur(
+            { satir("Motorin", "1", "3", std::nullopt) }, QStringLiteral("2026-12-1"), QStringLiteral("2026-12-3"));
         g.setKdvli(true);
         QVERIFY(g.bos());
         g.sonrakiNokta(); // nothing to step over

@@ -58,14 +58,16 @@ class TestFuelViews : public QObject {
                     const double kdvsiz = item.base + p * 0.35 - d * 0.4 + (d == 1 && p == 2 ? 0.9 : 0);
                     const bool gap = d == 0 && p == 1 && QByteArray(item.adi) == "Otogaz (LPG)";
                     ++sira;
-                    out += (sira > 1 ? "," : "") + QStringLiteral(R"({"sira":%1,"adi":"%2","ilce":"%3","kdvsiz":%4,"kdvli":%5,"bas":"%6","bit":"%7"})")
-                                                  .arg(sira)
-                                                  .arg(QString::fromUtf8(item.adi), districts[d])
-                                                  .arg(kdvsiz, 0, 'f', 2)
-                                                  .arg(gap ? QStringLiteral("null") : QString::number(kdvsiz * 1.2, 'f', 2))
-                                                  .arg(today.addDays(periods[p].from).toString(Qt::ISODate),
-                                                      today.addDays(periods[p].to).toString(Qt::ISODate))
-                                                  .toUtf8();
+                    out += (sira > 1 ? "," : "")
+                        + QStringLiteral(
+                            R"({"sira":%1,"adi":"%2","ilce":"%3","kdvsiz":%4,"kdvli":%5,"bas":"%6","bit":"%7"})")
+                              .arg(sira)
+                              .arg(QString::fromUtf8(item.adi), districts[d])
+                              .arg(kdvsiz, 0, 'f', 2)
+                              .arg(gap ? QStringLiteral("null") : QString::number(kdvsiz * 1.2, 'f', 2))
+                              .arg(today.addDays(periods[p].from).toString(Qt::ISODate),
+                                  today.addDays(periods[p].to).toString(Qt::ISODate))
+                              .toUtf8();
                 }
         return out + "]";
     }
@@ -198,8 +200,9 @@ private Q_SLOTS:
         QTest::keyClick(ui.window, Qt::Key_Right);
         QTest::keyClick(ui.window, Qt::Key_Down);
         const QDate today = QDate::currentDate();
-        const QString expected = QStringLiteral("Kurşunsuz Benzin 95 Oktan: 48.24 (%1 - %2)")
-                                     .arg(today.addDays(-4).toString("dd.MM.yyyy"), today.addDays(-2).toString("dd.MM.yyyy"));
+        const QString expected
+            = QStringLiteral("Kurşunsuz Benzin 95 Oktan: 48.24 (%1 - %2)")
+                  .arg(today.addDays(-4).toString("dd.MM.yyyy"), today.addDays(-2).toString("dd.MM.yyyy"));
         QTRY_COMPARE(text(ui, "grafikOdakMetni"), expected);
         auto* marker = ViewHelpers::findItem(ui.window, "grafikOdak");
         QVERIFY(marker->isVisible());
@@ -207,6 +210,13 @@ private Q_SLOTS:
         const QPointF centre(marker->x() + marker->width() / 2, marker->y() + marker->height() / 2);
         QVERIFY2(plot.contains(centre), qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         QVERIFY(ui.screenshot("fuel-chart"));
+
+        // Another line by key, then the pointer on the first one's price shows that price again.
+        const QPoint spot = chart->mapToScene(centre).toPoint();
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QTRY_VERIFY(text(ui, "grafikOdakMetni").startsWith(QStringLiteral("Otogaz (LPG)")));
+        QTest::mouseMove(ui.window, spot + QPoint(-20, 0));
+        QTRY_COMPARE(text(ui, "grafikOdakMetni"), expected);
 
         // Without VAT: the lines are drawn anew with the other price.
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "kdvliSwitch")));
