@@ -69,42 +69,54 @@ void DevServer::addFuelEndpoints()
         const QString il = dev::text(body, "il");
         const QString ilce = dev::text(body, "ilce");
 
-        // Without a province, the country's average; without a district, the province's.
-        QString place = QStringLiteral("Türkiye Ortalaması");
-        double offset = 0;
+        // Without a province, the country's average; without a district, every district of the
+        // province, each with its own price.
+        struct Place {
+            QString name;
+            double offset;
+        };
+        QList<Place> places { { QStringLiteral("Türkiye Ortalaması"), 0 } };
         if (!il.isEmpty()) {
             const auto province = std::find_if(
                 provinces.begin(), provinces.end(), [&](const Province& p) { return dev::requestForm(p.name) == il; });
             if (province == provinces.end())
                 return { 200, boost::json::array() };
-            place = province->name;
-            offset = (unit(QStringLiteral("il ") + province->name) - 0.5) * 0.9;
+            const double offset = (unit(QStringLiteral("il ") + province->name) - 0.5) * 0.9;
+            const auto districtOffset = [&](const QString& d) {
+                return offset + (unit(QStringLiteral("ilce ") + province->name + d) - 0.5) * 0.2;
+            };
+            places = { { province->name, offset } };
             if (!ilce.isEmpty()) {
                 const auto district = std::find_if(province->districts.begin(), province->districts.end(),
                     [&](const QString& d) { return dev::requestForm(d) == ilce; });
                 if (district == province->districts.end())
                     return { 200, boost::json::array() };
-                place = *district;
-                offset += (unit(QStringLiteral("ilce ") + province->name + *district) - 0.5) * 0.2;
+                places = { { *district, districtOffset(*district) } };
+            } else if (!province->districts.isEmpty()) {
+                places.clear();
+                for (const QString& d : province->districts)
+                    places.append({ d, districtOffset(d) });
             }
         }
 
         boost::json::array rows;
         qint64 sira = 1;
-        for (const Period& period : periods(days)) {
-            if (period.last < bas || period.first > bit)
-                continue;
-            for (const Product& product : products) {
-                const double kdvsiz = cents(product.base * period.factor + offset);
-                boost::json::object row;
-                row["sira"] = sira++;
-                row["adi"] = dev::str(product.name);
-                row["ilce"] = dev::str(place);
-                row["kdvsiz"] = kdvsiz;
-                row["kdvli"] = cents(kdvsiz * (1.0 + kdv));
-                row["bas"] = dev::str(period.first.toString(Qt::ISODate));
-                row["bit"] = dev::str(period.last.toString(Qt::ISODate));
-                rows.push_back(std::move(row));
+        for (const Place& place : places) {
+            for (const Period& period : periods(days)) {
+                if (period.last < bas || period.first > bit)
+                    continue;
+                for (const Product& product : products) {
+                    const double kdvsiz = cents(product.base * period.factor + place.offset);
+                    boost::json::object row;
+                    row["sira"] = sira++;
+                    row["adi"] = dev::str(product.name);
+                    row["ilce"] = dev::str(place.name);
+                    row["kdvsiz"] = kdvsiz;
+                    row["kdvli"] = cents(kdvsiz * (1.0 + kdv));
+                    row["bas"] = dev::str(period.first.toString(Qt::ISODate));
+                    row["bit"] = dev::str(period.last.toString(Qt::ISODate));
+                    rows.push_back(std::move(row));
+                }
             }
         }
         return { 200, rows };

@@ -27,6 +27,8 @@ Page {
         buttonText: pageState.dialogButtonText
     }
 
+    HesapPaneli { id: working; metin: pageState.hesapMetni }
+
     Flickable {
         id: flick
         anchors.fill: parent
@@ -97,6 +99,16 @@ Page {
                     highlighted: true
                     onClicked: pageState.calculate()
                 }
+            }
+
+            Button {
+                objectName: "hesabiGosterButton"
+                Layout.fillWidth: true
+                text: "Hesabı Göster"
+                font.capitalization: Font.MixedCase
+                flat: true
+                enabled: pageState.hesapMetni.length > 0
+                onClicked: working.open()
             }
         }
     }

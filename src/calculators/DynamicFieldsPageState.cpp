@@ -26,8 +26,10 @@ void DynamicFieldsPageState::calculate()
         m_bloc->submit(this, m_katsayi);
 }
 
-void DynamicFieldsPageState::showResult(const QString& title, const QString& description, const QString& buttonText)
+void DynamicFieldsPageState::showResult(
+    const QString& title, const QString& description, const QString& buttonText, const QList<HesapAdimi>& adimlar)
 {
+    m_adimlar = adimlar;
     m_dialogTitle = title;
     m_dialogDescription = description;
     m_dialogButtonText = buttonText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/DynamicFieldsBloc.h"
+#include "calculators/hesap_adimi.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -20,6 +21,8 @@ class DynamicFieldsPageState : public QObject {
     Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY dialogRequested)
     Q_PROPERTY(QString dialogDescription READ dialogDescription NOTIFY dialogRequested)
     Q_PROPERTY(QString dialogButtonText READ dialogButtonText NOTIFY dialogRequested)
+    // The working of the last calculation on this screen, one step a line; empty before it.
+    Q_PROPERTY(QString hesapMetni READ hesapMetni NOTIFY dialogRequested)
 public:
     // Without a bloc the screen uses the process-wide one.
     explicit DynamicFieldsPageState(QObject* parent = nullptr, DynamicFieldsBloc* bloc = nullptr);
@@ -27,7 +30,8 @@ public:
     Q_INVOKABLE void chooseWorkType(int index);
     // The calculate button: acts only while the form is valid.
     Q_INVOKABLE void calculate();
-    void showResult(const QString& title, const QString& description, const QString& buttonText);
+    void showResult(const QString& title, const QString& description, const QString& buttonText,
+        const QList<HesapAdimi>& adimlar = {});
 
     // Texts of row i.
     Q_INVOKABLE static QString rowLabel(int index);
@@ -44,6 +48,8 @@ public:
     QString dialogTitle() const { return m_dialogTitle; }
     QString dialogDescription() const { return m_dialogDescription; }
     QString dialogButtonText() const { return m_dialogButtonText; }
+    const QList<HesapAdimi>& hesapAdimlari() const { return m_adimlar; }
+    QString hesapMetni() const { return ::hesapMetni(m_adimlar); }
 
 Q_SIGNALS:
     void katsayiChanged();
@@ -57,4 +63,5 @@ private:
     QString m_dialogTitle;
     QString m_dialogDescription;
     QString m_dialogButtonText;
+    QList<HesapAdimi> m_adimlar;
 };

@@ -9,6 +9,7 @@ Flickable {
     id: pane
     required property HesaplamaPageState pageState
     signal calculate()
+    signal showWorking()
 
     contentHeight: column.implicitHeight + 16
     clip: true
@@ -120,6 +121,15 @@ Flickable {
             line: pane.pageState.gunLineText
             caption: "Yıllık Maliyet"
             value: pane.pageState.yillikMaliyetText
+        }
+        Button {
+            objectName: "hesabiGosterButton"
+            Layout.fillWidth: true
+            text: "Hesabı Göster"
+            font.capitalization: Font.MixedCase
+            flat: true
+            enabled: pane.pageState.hesapMetni.length > 0
+            onClicked: pane.showWorking()
         }
 
         // The guide's pay, while the switch is on.

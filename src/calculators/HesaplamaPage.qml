@@ -15,6 +15,8 @@ Page {
     header: CalcTitleBar { title: page.title }
     background: Rectangle { color: "#eceff1" }
 
+    HesapPaneli { id: working; metin: pageState.hesapMetni }
+
     SplitView {
         id: split
         objectName: "hesaplamaSplit"
@@ -44,6 +46,7 @@ Page {
                 Qt.inputMethod.hide()
                 page.forceActiveFocus()
             }
+            onShowWorking: working.open()
         }
 
         Flickable {

@@ -69,6 +69,8 @@ class HesaplamaPageState : public QObject {
     Q_PROPERTY(QString rehberToplamText READ rehberToplamText NOTIFY redrawn)
     Q_PROPERTY(QString rehberGunLineText READ rehberGunLineText NOTIFY redrawn)
     Q_PROPERTY(QString rehberYillikText READ rehberYillikText NOTIFY redrawn)
+    // The working of the last calculation, one step a line; empty before the first one.
+    Q_PROPERTY(QString hesapMetni READ hesapMetni NOTIFY redrawn)
 
 public:
     explicit HesaplamaPageState(QObject* parent = nullptr);
@@ -143,6 +145,8 @@ public:
     QString rehberToplamText() const;
     QString rehberGunLineText() const;
     QString rehberYillikText() const;
+    const QList<HesapAdimi>& hesapAdimlari() const { return m_out.adimlar; }
+    QString hesapMetni() const { return ::hesapMetni(m_out.adimlar); }
 
 Q_SIGNALS:
     void redrawn();

@@ -4,6 +4,7 @@ kalvena_feature(calculators
         decimal_parse.cpp decimal_parse.h
         hesaplama_calc.cpp hesaplama_calc.h
         HesaplamaPageState.cpp HesaplamaPageState.h
+        hesap_adimi.cpp hesap_adimi.h
         sinir_deger_calc.cpp sinir_deger_calc.h
         ObservableText.cpp ObservableText.h
         DynamicFieldsBloc.cpp DynamicFieldsBloc.h
@@ -19,6 +20,7 @@ kalvena_feature(calculators
         CalculatorPage.qml
         CalcTitleBar.qml
         FieldsWidget.qml
+        HesapPaneli.qml
         MyButton.qml
         MaliyetSummaryCard.qml
         MaliyetResultCard.qml

@@ -4,17 +4,55 @@
 
 namespace Hesaplama {
 
+namespace {
+
+    const QString lira = QStringLiteral("₺");
+    QString sayi(double v) { return TextForms::shortestDecimal(v); }
+    QString tutar(double v) { return TextForms::fixedDecimals(v, 2) + lira; }
+    QString arg(const QString& pattern, std::initializer_list<double> values)
+    {
+        QString out = pattern;
+        for (double v : values)
+            out = out.arg(sayi(v));
+        return out;
+    }
+
+} // namespace
+
 Results hesapla(const Inputs& in)
 {
     Results r;
-    r.toplamKm = in.asfalt + in.stabilize + in.toprak;
+    HesapKaydi h;
+    r.toplamKm = h.kaydet(QStringLiteral("Toplam mesafe (K)"),
+        arg(QStringLiteral("A + S + T = %1 + %2 + %3"), { in.asfalt, in.stabilize, in.toprak }),
+        in.asfalt + in.stabilize + in.toprak, sayi(in.asfalt + in.stabilize + in.toprak) + QStringLiteral(" Km"));
     const double k = r.toplamKm;
-    r.yolKatsayisi
+    const double yol
         = (in.asfalt / k) * in.asfaltKat + (in.stabilize / k) * in.stabilizeKat + (in.toprak / k) * in.toprakKat;
-    r.mesafeKatsayisi = k < 10 ? 0.005 * k + 0.595 : 0.645;
-    r.gunlukMaliyet = in.asgariUcret + k * in.mazot * r.yolKatsayisi * in.aracKat * r.mesafeKatsayisi;
-    r.guzergahMaliyet = r.gunlukMaliyet * in.aracSayisi;
-    r.yillikMaliyet = in.gunSayisi * r.guzergahMaliyet;
+    r.yolKatsayisi = h.kaydet(QStringLiteral("Yol katsayısı (R)"),
+        arg(QStringLiteral("(A ÷ K) × cA + (S ÷ K) × cS + (T ÷ K) × cT = (%1 ÷ %2) × %3 + (%4 ÷ %5) × %6 + (%7 ÷ "
+                           "%8) × %9"),
+            { in.asfalt, k, in.asfaltKat, in.stabilize, k, in.stabilizeKat, in.toprak, k, in.toprakKat }),
+        yol, sayi(yol));
+    if (k < 10)
+        r.mesafeKatsayisi = h.kaydet(QStringLiteral("Mesafe katsayısı (F)"),
+            arg(QStringLiteral("K 10 km'den az: 0.005 × K + 0.595 = 0.005 × %1 + 0.595"), { k }), 0.005 * k + 0.595,
+            sayi(0.005 * k + 0.595));
+    else
+        r.mesafeKatsayisi = h.kaydet(QStringLiteral("Mesafe katsayısı (F)"),
+            QStringLiteral("K 10 km ya da daha uzun, sabit değer"), 0.645, sayi(0.645));
+    const double gunluk = in.asgariUcret + k * in.mazot * r.yolKatsayisi * in.aracKat * r.mesafeKatsayisi;
+    r.gunlukMaliyet = h.kaydet(QStringLiteral("Günlük maliyet"),
+        arg(QStringLiteral("W + K × P × R × V × F = %1 + %2 × %3 × %4 × %5 × %6"),
+            { in.asgariUcret, k, in.mazot, r.yolKatsayisi, in.aracKat, r.mesafeKatsayisi }),
+        gunluk, tutar(gunluk));
+    r.guzergahMaliyet = h.kaydet(QStringLiteral("Güzergah maliyeti"),
+        arg(QStringLiteral("günlük maliyet × N = %1 × %2"), { r.gunlukMaliyet, in.aracSayisi }),
+        r.gunlukMaliyet * in.aracSayisi, tutar(r.gunlukMaliyet * in.aracSayisi));
+    r.yillikMaliyet = h.kaydet(QStringLiteral("Yıllık maliyet"),
+        arg(QStringLiteral("D × güzergah maliyeti = %1 × %2"), { in.gunSayisi, r.guzergahMaliyet }),
+        in.gunSayisi * r.guzergahMaliyet, tutar(in.gunSayisi * r.guzergahMaliyet));
+    r.adimlar = h.adimlar();
     return r;
 }
 

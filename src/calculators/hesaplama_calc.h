@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/hesap_adimi.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,9 +29,12 @@ struct Results {
     double gunlukMaliyet = 1;
     double guzergahMaliyet = 1;
     double yillikMaliyet = 1;
+    // The working, step by step; the last step is the yearly cost.
+    QList<HesapAdimi> adimlar;
 };
 
-// The order of operations is part of the result: the figures are compared to the cent.
+// The order of operations is part of the result: the figures are compared to the cent. Each
+// figure is recorded as a step as it is worked out.
 Results hesapla(const Inputs& in);
 
 // The guide's pay per vehicle and day.

@@ -21,33 +21,76 @@ std::optional<QString> amountMessage(const std::optional<QString>& amount)
 
 bool amountValid(const std::optional<QString>& amount) { return amount && !amountMessage(amount); }
 
+namespace {
+
+    QString tutar(double v) { return TextForms::fixedDecimals(v, 2); }
+    QString satirAdi(int i)
+    {
+        return i == 0 ? QStringLiteral("Yaklaşık maliyet (Y)") : QString::number(i) + QStringLiteral(". teklif");
+    }
+
+} // namespace
+
 Result calculate(const QList<double>& amounts, double katsayi)
 {
     Result r;
     if (amounts.isEmpty())
         return r;
-    const double y = amounts.first();
-    const double lower = 0.6 * y;
+    HesapKaydi h;
+    const double y
+        = h.kaydet(QStringLiteral("Yaklaşık maliyet (Y)"), QString(), amounts.first(), tutar(amounts.first()));
+    const double lower
+        = h.kaydet(QStringLiteral("Alt sınır"), QStringLiteral("0.6 × Y = 0.6 × ") + tutar(y), 0.6 * y, tutar(0.6 * y));
+    h.kaydet(QStringLiteral("Üst sınır"), QStringLiteral("Y"), y, tutar(y));
     double sum = 0;
     int count = 0;
     QList<double> sorted;
-    for (double v : amounts) {
+    QStringList terms;
+    for (int i = 0; i < amounts.size(); ++i) {
+        const double v = amounts[i];
         sorted << v;
         if (lower <= v && v <= y) {
             sum += v;
             ++count;
+            terms << tutar(v);
+            h.kaydet(satirAdi(i), QString(), v, tutar(v) + QStringLiteral(" — sınırlar içinde, ortalamaya katıldı"));
+        } else {
+            h.kaydet(satirAdi(i), QString(), v,
+                tutar(v)
+                    + (v < lower ? QStringLiteral(" — alt sınırın altında, ortalamaya katılmadı")
+                                 : QStringLiteral(" — üst sınırın üstünde, ortalamaya katılmadı")));
         }
     }
-    r.limit = (sum / count) * katsayi;
+    h.kaydet(QStringLiteral("Toplam (S)"), terms.join(QStringLiteral(" + ")), sum, tutar(sum));
+    h.kaydet(QStringLiteral("Katılan teklif sayısı (n)"), QString(), count, QString::number(count));
+    const double average = h.kaydet(QStringLiteral("Ortalama"),
+        QStringLiteral("S ÷ n = ") + tutar(sum) + QStringLiteral(" ÷ ") + QString::number(count), sum / count,
+        tutar(sum / count));
+    h.kaydet(QStringLiteral("Katsayı (c)"), QString(), katsayi, TextForms::shortestDecimal(katsayi));
+    r.limit = h.kaydet(QStringLiteral("Sınır değer"),
+        QStringLiteral("ortalama × c = ") + tutar(average) + QStringLiteral(" × ")
+            + TextForms::shortestDecimal(katsayi),
+        average * katsayi, tutar(average * katsayi) + QStringLiteral("₺"));
     std::sort(sorted.begin(), sorted.end());
+    QStringList ordered;
+    for (double v : std::as_const(sorted))
+        ordered << tutar(v);
+    h.bilgi(QStringLiteral("Küçükten büyüğe"), ordered.join(QStringLiteral(", ")));
     // The smallest amount above the limit wins, unless it is the approximate cost or more.
-    for (double g : sorted) {
+    for (double g : std::as_const(sorted)) {
         if (g <= r.limit)
             continue;
         if (g < y)
             r.winner = g;
         break;
     }
+    if (r.winner)
+        h.kaydet(QStringLiteral("Kazanan"), QStringLiteral("sınır değerin üstündeki en küçük tutar, Y'den küçük"),
+            *r.winner, tutar(*r.winner) + QStringLiteral(" ₺"));
+    else
+        h.bilgi(QStringLiteral("Kazanan"),
+            QStringLiteral("Yok — sınır değerin üstündeki en küçük tutar Y'den küçük değil"));
+    r.adimlar = h.adimlar();
     return r;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/hesap_adimi.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,6 +18,9 @@ bool amountValid(const std::optional<QString>& amount);
 struct Result {
     double limit = 0;
     std::optional<double> winner;
+    // The working: the amounts kept in and left out of the average, the bounds, the average, the
+    // coefficient, the limit value and, last, the winner.
+    QList<HesapAdimi> adimlar;
 };
 
 // amounts[0] is the approximate cost Y, the rest are the bids; all of them valid numbers.

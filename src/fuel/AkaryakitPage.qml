@@ -54,11 +54,29 @@ Page {
             onRetry: fuel.getir()
         }
 
+        // The same prices as a list or as a chart.
+        TabBar {
+            id: gorunum
+            objectName: "gorunumSecimi"
+            Layout.fillWidth: true
+            visible: fuel.getirildi && fuel.satirlar.count > 0
+            TabButton { objectName: "listeSekmesi"; text: "Liste"; font.capitalization: Font.MixedCase }
+            TabButton { objectName: "grafikSekmesi"; text: "Grafik"; font.capitalization: Font.MixedCase }
+        }
+        Loader {
+            objectName: "grafikYukleyici"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            active: gorunum.visible && gorunum.currentIndex === 1
+            visible: active
+            Component.onCompleted: setSource("FiyatGrafigi.qml", { "grafik": fuel.grafik })
+        }
+
         ListView {
             objectName: "fiyatList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: fuel.getirildi && fuel.satirlar.count > 0
+            visible: fuel.getirildi && fuel.satirlar.count > 0 && gorunum.currentIndex === 0
             clip: true
             reuseItems: true // rows scrolled out are used again for the rows coming in
             model: fuel.satirlar

@@ -55,10 +55,11 @@ void AkaryakitPageState::akaryakitListesiDoldur()
     AkaryakitService(m_services.api)
         .fetchAkaryakitList(m_query)
         .then(this,
-            [this](const QList<AkaryakitResponse>& rows) {
+            [this, query = m_query](const QList<AkaryakitResponse>& rows) {
                 ++m_settled;
                 m_kept->clear();
                 m_satirlar->reset(rows);
+                m_grafik->doldur(rows, query.bas, query.bit);
                 m_getirildi = true;
                 m_butonYazisi = QStringLiteral("Getir");
                 Q_EMIT changed();
@@ -72,10 +73,11 @@ void AkaryakitPageState::akaryakitListesiDoldur()
             const int settled = ++m_settled;
             AkaryakitService(m_services.api)
                 .keptAkaryakitList(query)
-                .then(this, [this, settled](const std::optional<Kept<QList<AkaryakitResponse>>>& kept) {
+                .then(this, [this, settled, query](const std::optional<Kept<QList<AkaryakitResponse>>>& kept) {
                     if (settled != m_settled || !kept)
                         return;
                     m_satirlar->reset(kept->records);
+                    m_grafik->doldur(kept->records, query.bas, query.bit);
                     m_getirildi = true;
                     m_kept->showKept(kept->receivedAt);
                     m_kept->fetchFailed();

@@ -4,6 +4,7 @@
 #include "components/KeptNotice.h"
 #include "components/RowModel.h"
 #include "fuel/Akaryakit.h"
+#include "fuel/FiyatGrafigiState.h"
 #include "location/IlIlceSecimi.h"
 
 #include <QDate>
@@ -26,6 +27,8 @@ class AkaryakitPageState : public QObject {
     Q_PROPERTY(RowModelBase* satirlar READ satirlar CONSTANT)
     // The kept answer of a query that could not be fetched now.
     Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
+    // The same rows drawn as price lines over the range they were asked for.
+    Q_PROPERTY(FiyatGrafigiState* grafik READ grafik CONSTANT)
 public:
     explicit AkaryakitPageState(QObject* parent = nullptr)
         : AkaryakitPageState(Services::ofApp(), parent)
@@ -38,6 +41,7 @@ public:
     bool getirildi() const { return m_getirildi; }
     RowModel<AkaryakitResponse>* satirlar() const { return m_satirlar; }
     KeptNotice* kept() const { return m_kept; }
+    FiyatGrafigiState* grafik() const { return m_grafik; }
     const AkaryakitPost& query() const { return m_query; }
     const QList<AkaryakitResponse>& fiyatlar() const { return m_satirlar->rows(); }
 
@@ -61,5 +65,6 @@ private:
     bool m_getirildi = false;
     RowModel<AkaryakitResponse>* m_satirlar;
     KeptNotice* m_kept = new KeptNotice(this);
+    FiyatGrafigiState* m_grafik = new FiyatGrafigiState(this);
     int m_settled = 0; // fetches that have ended, either way
 };

@@ -5,11 +5,15 @@ kalvena_feature(fuel
         AkaryakitService.cpp AkaryakitService.h
         AkaryakitPageState.cpp AkaryakitPageState.h
         TarihAraligi.cpp TarihAraligi.h
+        fiyat_grafigi.cpp fiyat_grafigi.h
+        FiyatGrafigiState.cpp FiyatGrafigiState.h
         WrapPanel.cpp WrapPanel.h
     QML
         AkaryakitPage.qml
         ControlPanel.qml
         FiyatSatiri.qml
+        FiyatGrafigi.qml
+        EnUcuzListesi.qml
         NoRecordsCard.qml
         PanelButton.qml
     SCREENS AkaryakitPage

@@ -95,6 +95,36 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(fuel.fiyatlar().isEmpty(), 10000);
     }
 
+    // Ankara without a district over the last 90 days: every district's prices, drawn for one
+    // district at a time and ordered cheapest first for the last day.
+    void fuelPricesOfAProvince()
+    {
+        AkaryakitPageState fuel(app->services(), nullptr);
+        ModalScript modals(app->navigator());
+        QTRY_VERIFY(fuel.secim()->illerHazir());
+        pickName(modals, fuel.secim(), false, "Ankara");
+        const QDate today = QDate::currentDate();
+        modals.answers.append(QVariant::fromValue(DateRange { today.addDays(-90), today }));
+        fuel.tarihAraligiSec();
+        QTRY_VERIFY(fuel.query().bit);
+        fuel.getir();
+        QTRY_VERIFY_WITH_TIMEOUT(fuel.getirildi(), 10000);
+        const FiyatGrafigiState* g = fuel.grafik();
+        QVERIFY(g->ilceler().size() > 10);
+        QVERIFY(g->ilceler().contains(QStringLiteral("Çankaya")));
+        QCOMPARE(g->cizgiler().size(), 6); // one line per product
+        for (const auto& line : g->cizgiler()) {
+            QCOMPARE(line.parcalar.size(), 1); // prices follow each other without a gap
+            QCOMPARE(line.parcalar[0].first().bas, today.addDays(-90));
+            QCOMPARE(line.parcalar[0].last().bit, today);
+        }
+        const auto order = g->enUcuzListesi();
+        QCOMPARE(order.size(), g->ilceler().size());
+        QVERIFY(
+            std::is_sorted(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.fiyat < b.fiyat; }));
+        QVERIFY(order.first().fiyat < order.last().fiyat);
+    }
+
     // İzmir's tenders of the coming month; one tracked, found counted down in the agenda and
     // deleted there.
     void trackTenderThenDeleteIt()

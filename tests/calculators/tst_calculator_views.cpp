@@ -3,7 +3,9 @@
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -290,6 +292,86 @@ private Q_SLOTS:
         settle();
         QVERIFY(!item(ui, "fieldsWidget2"));
         QCOMPARE(DynamicFieldsBloc::bloc()->count(), 2);
+    }
+
+    // "Hesabı Göster" on the route cost: the steps of the last calculation, copyable.
+    void hesaplamaWorking()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        Hesaplama h;
+        QVERIFY(open(h));
+        auto& ui = h.ui;
+        QVERIFY(!item(ui, "hesabiGosterButton")->isEnabled()); // nothing worked out yet
+        typeDistances(ui);
+        h.left->setProperty("contentY", h.left->property("contentHeight").toReal() - h.left->height());
+        click(ui, item(ui, "hesabiGosterButton"));
+        auto* panel = ui.window->findChild<QObject*>("hesapPaneli");
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->property("opened").toBool());
+        const QString shown = text(ui, "hesapMetni");
+        QCOMPARE(shown, h.state->hesapMetni());
+        QVERIFY(shown.startsWith(QStringLiteral("1. Toplam mesafe (K): A + S + T = 30.0 + 10.0 + 5.0 = 45.0 Km\n")));
+        QVERIFY2(shown.endsWith(QStringLiteral(
+                     "6. Yıllık maliyet: D × güzergah maliyeti = 180.0 × 1007.2359374999999 = 181302.47₺")),
+            qPrintable(shown));
+        QVERIFY(item(ui, "hesapMetni")->property("readOnly").toBool());
+        QVERIFY(item(ui, "hesapMetni")->property("selectByMouse").toBool());
+        QVERIFY(ui.screenshot("hesaplama-hesap"));
+        QGuiApplication::clipboard()->clear();
+        click(ui, item(ui, "hesapKopyala"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), shown);
+        click(ui, item(ui, "hesapKapat"));
+        QTRY_VERIFY(!panel->property("visible").toBool());
+    }
+
+    // "Hesabı Göster" on the limit value, for a tender with five amounts.
+    void sinirDegerWorking()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        ViewHarness ui;
+        QVERIFY(openAboveHome(ui, "DynamicFieldsPage"));
+        settle();
+        QVERIFY(!item(ui, "hesabiGosterButton")->isEnabled());
+        auto* selector = item(ui, "workTypeSelector");
+        selector->forceActiveFocus();
+        QTest::keyClick(ui.window, Qt::Key_Down); // "Araç Kiralama\t0.72"
+        type(ui, item(ui, "amountField0"), "1000", true);
+        type(ui, item(ui, "amountField1"), "500", true);
+        const char* bids[] = { "700", "900", "950" };
+        for (int i = 0; i < 3; ++i) {
+            click(ui, item(ui, "teklifEkleButton"));
+            settle();
+            type(ui, item(ui, QStringLiteral("amountField%1").arg(i + 2)), QString::fromLatin1(bids[i]));
+        }
+        click(ui, item(ui, "calculateButton"));
+        auto* dialog = ui.find<QObject>("customDialogBox");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(text(ui, "customDialogTitle"), QStringLiteral("Sınır Değer: 639.00₺"));
+        click(ui, item(ui, "customDialogButton"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        click(ui, item(ui, "hesabiGosterButton"));
+        auto* panel = ui.window->findChild<QObject*>("hesapPaneli");
+        QTRY_VERIFY(panel->property("opened").toBool());
+        const QString shown = text(ui, "hesapMetni");
+        const QString expected
+            = QStringLiteral("1. Yaklaşık maliyet (Y): 1000.00\n"
+                             "2. Alt sınır: 0.6 × Y = 0.6 × 1000.00 = 600.00\n"
+                             "3. Üst sınır: Y = 1000.00\n"
+                             "4. Yaklaşık maliyet (Y): 1000.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "5. 1. teklif: 500.00 — alt sınırın altında, ortalamaya katılmadı\n"
+                             "6. 2. teklif: 700.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "7. 3. teklif: 900.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "8. 4. teklif: 950.00 — sınırlar içinde, ortalamaya katıldı\n"
+                             "9. Toplam (S): 1000.00 + 700.00 + 900.00 + 950.00 = 3550.00\n"
+                             "10. Katılan teklif sayısı (n): 4\n"
+                             "11. Ortalama: S ÷ n = 3550.00 ÷ 4 = 887.50\n"
+                             "12. Katsayı (c): 0.72\n"
+                             "13. Sınır değer: ortalama × c = 887.50 × 0.72 = 639.00₺\n"
+                             "14. Küçükten büyüğe: 500.00, 700.00, 900.00, 950.00, 1000.00\n"
+                             "15. Kazanan: sınır değerin üstündeki en küçük tutar, Y'den küçük = 700.00 ₺");
+        QCOMPARE(shown, expected);
+        QVERIFY(ui.screenshot("sinir-deger-hesap"));
     }
 
     void yakitHesaplama()

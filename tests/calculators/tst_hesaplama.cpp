@@ -58,6 +58,57 @@ private Q_SLOTS:
         QCOMPARE(actual.mid(0, shown.size()), shown);
     }
 
+    // The working of the worked figures: each step follows from the inputs and the steps before,
+    // and the last is the yearly cost as shown.
+    void working_data()
+    {
+        QTest::addColumn<QStringList>("distances");
+        QTest::addColumn<QString>("aracSayisi");
+        // clang-format off
+        QTest::newRow("30 + 10 + 5 km") << QStringList { "30", "10", "5" } << "1";
+        QTest::newRow("two vehicles") << QStringList { "30", "10", "5" } << "2";
+        QTest::newRow("F at 5 km") << QStringList { "5", "0", "0" } << "1";
+        QTest::newRow("F at 8 km") << QStringList { "0", "8", "0" } << "1";
+        QTest::newRow("no distance: 0/0") << QStringList { "0", "0", "0" } << "1";
+        // clang-format on
+    }
+    void working()
+    {
+        QFETCH(QStringList, distances);
+        QFETCH(QString, aracSayisi);
+        HesaplamaPageState s;
+        QVERIFY(s.hesapMetni().isEmpty()); // nothing worked out yet
+        s.editAracSayisi(aracSayisi);
+        s.editAsfalt(distances[0]);
+        s.editStabilize(distances[1]);
+        s.editToprak(distances[2]);
+
+        const auto& steps = s.hesapAdimlari();
+        QCOMPARE(steps.size(), 6);
+        const double a = s.asfalt(), st = s.stabilize(), t = s.toprak();
+        const double k = steps[0].deger;
+        QCOMPARE(k, a + st + t);
+        const double r = steps[1].deger;
+        QCOMPARE(qIsNaN(r), k == 0);
+        if (k != 0)
+            QCOMPARE(r, (a / k) * s.asfaltKat() + (st / k) * s.stabilizeKat() + (t / k) * s.toprakKat());
+        const double f = steps[2].deger;
+        QCOMPARE(f, k < 10 ? 0.005 * k + 0.595 : 0.645);
+        const auto same = [](double x, double y) { return (qIsNaN(x) && qIsNaN(y)) || x == y; };
+        QVERIFY(same(steps[3].deger, s.asgariUcret() + k * s.mazot() * r * s.aracKat() * f));
+        QVERIFY(same(steps[4].deger, steps[3].deger * s.aracSayisi()));
+        QVERIFY(same(steps[5].deger, s.gunSayisi() * steps[4].deger));
+
+        // The steps are the figures the screen shows, and the text ends in the yearly cost.
+        QCOMPARE(steps[0].sonucMetni, s.toplamKmText());
+        QCOMPARE(steps[3].sonucMetni, s.gunlukMaliyetText());
+        QCOMPARE(steps[4].sonucMetni, s.guzergahMaliyetText());
+        QCOMPARE(steps[5].sonucMetni, s.yillikMaliyetText());
+        QVERIFY(same(steps[5].deger, s.yillikMaliyet()));
+        QVERIFY(s.hesapMetni().endsWith(QStringLiteral(" = ") + s.yillikMaliyetText()));
+        QVERIFY(s.hesapMetni().startsWith(QStringLiteral("1. Toplam mesafe (K): A + S + T = ")));
+    }
+
     void startCardsAndGuide()
     {
         HesaplamaPageState s;

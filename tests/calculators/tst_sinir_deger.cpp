@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 // The tender limit value: the calculation, the validation of amounts, the rows and the screen.
 class TestSinirDeger : public QObject {
@@ -50,6 +51,69 @@ private Q_SLOTS:
         const auto r = SinirDeger::calculate(amounts, katsayi);
         QCOMPARE(SinirDeger::dialogTitle(r), title);
         QCOMPARE(SinirDeger::dialogDescription(r), description);
+    }
+
+    // The working of the same figures: made by the calculation itself, each step following from the
+    // ones before, ending in what the dialog shows.
+    void working_data() { calculation_data(); }
+    void working()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(double, katsayi);
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        const auto r = SinirDeger::calculate(amounts, katsayi);
+        const auto& steps = r.adimlar;
+        const auto step = [&](const QString& baslik) {
+            const auto at
+                = std::find_if(steps.begin(), steps.end(), [&](const HesapAdimi& a) { return a.baslik == baslik; });
+            return at == steps.end() ? HesapAdimi { QStringLiteral("<missing %1>").arg(baslik), {}, {}, -1 } : *at;
+        };
+        const double y = step("Yaklaşık maliyet (Y)").deger;
+        QCOMPARE(y, amounts[0]);
+        const double lower = step("Alt sınır").deger;
+        QCOMPARE(lower, 0.6 * y);
+        QCOMPARE(step("Üst sınır").deger, y);
+        // Every amount is kept or dropped by the bounds above, and the kept ones make the sum.
+        double sum = 0;
+        int kept = 0;
+        for (int i = 0; i < amounts.size(); ++i) {
+            const auto a = step(i == 0 ? QStringLiteral("Yaklaşık maliyet (Y)") : QString::number(i) + ". teklif");
+            const auto row = std::find_if(
+                steps.begin() + 3, steps.end(), [&](const HesapAdimi& s) { return s.baslik == a.baslik; });
+            QVERIFY(row != steps.end());
+            QCOMPARE(row->deger, amounts[i]);
+            const bool inside = lower <= amounts[i] && amounts[i] <= y;
+            QCOMPARE(row->sonucMetni.contains(QStringLiteral("ortalamaya katıldı")), inside);
+            if (inside) {
+                sum += amounts[i];
+                ++kept;
+            }
+        }
+        QCOMPARE(step("Toplam (S)").deger, sum);
+        QCOMPARE(step("Katılan teklif sayısı (n)").deger, double(kept));
+        QCOMPARE(step("Ortalama").deger, sum / kept);
+        QCOMPARE(step("Katsayı (c)").deger, katsayi);
+        const auto limit = step("Sınır değer");
+        QCOMPARE(limit.deger, (sum / kept) * katsayi);
+        QCOMPARE(limit.deger, r.limit);
+        QVERIFY2(title.endsWith(limit.sonucMetni), qPrintable(limit.sonucMetni));
+
+        // The last step is the winner the dialog names, or that there is none.
+        const HesapAdimi& last = steps.last();
+        QCOMPARE(last.baslik, QStringLiteral("Kazanan"));
+        if (r.winner) {
+            QCOMPARE(last.deger, *r.winner);
+            QVERIFY(last.deger > limit.deger && last.deger < y);
+            QVERIFY2(description.contains(last.sonucMetni), qPrintable(last.sonucMetni));
+        } else {
+            QCOMPARE(description, QStringLiteral("Kazanan Yok"));
+            QVERIFY(last.sonucMetni.startsWith(QStringLiteral("Yok")));
+        }
+        // As text: one numbered line a step.
+        const QStringList lines = hesapMetni(steps).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), steps.size());
+        QCOMPARE(lines.last(), QString::number(steps.size()) + QStringLiteral(". ") + last.satir());
     }
 
     void validation_data()
@@ -150,6 +214,11 @@ private Q_SLOTS:
             QCOMPARE(s.dialogTitle(), QStringLiteral("Sınır Değer: 840.00₺"));
             QCOMPARE(s.dialogDescription(), QStringLiteral("Kazanan 1000.00 ₺ teklif veren firmadır"));
             QCOMPARE(s.dialogButtonText(), QStringLiteral("Tamam"));
+            // The working of this calculation stays with the screen for "Hesabı Göster".
+            QVERIFY(s.hesapMetni().startsWith(
+                QStringLiteral("1. Yaklaşık maliyet (Y): 1100.00\n2. Alt sınır: 0.6 × Y = 0.6 × 1100.00 = 660.00\n")));
+            QVERIFY(s.hesapMetni().endsWith(
+                QStringLiteral(". Kazanan: sınır değerin üstündeki en küçük tutar, Y'den küçük = 1000.00 ₺")));
 
             s.chooseWorkType(5);
             QCOMPARE(s.katsayi(), 0.71);

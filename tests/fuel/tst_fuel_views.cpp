@@ -1,3 +1,4 @@
+#include "fuel/AkaryakitPageState.h"
 #include "shell/HomeState.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
@@ -35,6 +36,64 @@ class TestFuelViews : public QObject {
         if (!QTest::qWaitFor([&] { return !ui.find<QObject>("dateRangePicker"); }))
             return false;
         return ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "getirButton"));
+    }
+
+    // Rows of the week up to today, as the picker's initial range asks: three prices a line,
+    // the last one still in force; a missing price with VAT leaves a gap.
+    static QByteArray weekOfPrices(const QStringList& districts)
+    {
+        const QDate today = QDate::currentDate();
+        const struct {
+            int from, to;
+        } periods[] = { { -9, -5 }, { -4, -2 }, { -1, 2 } };
+        const struct {
+            const char* adi;
+            double base;
+        } items[] = { { "Motorin", 41.2 }, { "Kurşunsuz Benzin 95 Oktan", 39.85 }, { "Otogaz (LPG)", 21.75 } };
+        QByteArray out = "[";
+        int sira = 0;
+        for (int d = 0; d < districts.size(); ++d)
+            for (int p = 0; p < 3; ++p)
+                for (const auto& item : items) {
+                    const double kdvsiz = item.base + p * 0.35 - d * 0.4 + (d == 1 && p == 2 ? 0.9 : 0);
+                    const bool gap = d == 0 && p == 1 && QByteArray(item.adi) == "Otogaz (LPG)";
+                    ++sira;
+                    out += (sira > 1 ? "," : "")
+                        + QStringLiteral(
+                            R"({"sira":%1,"adi":"%2","ilce":"%3","kdvsiz":%4,"kdvli":%5,"bas":"%6","bit":"%7"})")
+                              .arg(sira)
+                              .arg(QString::fromUtf8(item.adi), districts[d])
+                              .arg(kdvsiz, 0, 'f', 2)
+                              .arg(gap ? QStringLiteral("null") : QString::number(kdvsiz * 1.2, 'f', 2))
+                              .arg(today.addDays(periods[p].from).toString(Qt::ISODate),
+                                  today.addDays(periods[p].to).toString(Qt::ISODate))
+                              .toUtf8();
+                }
+        return out + "]";
+    }
+
+    // Fetches, opens "Grafik" and waits for the lines.
+    static FiyatGrafigiState* openChart(ViewHarness& ui)
+    {
+        if (!fetch(ui) || !QTest::qWaitFor([&] { return ViewHelpers::findItem(ui.window, "fiyatSatiri-0"); }))
+            return nullptr;
+        // Qt Charts is loaded only with the view.
+        if (ViewHelpers::findItem(ui.window, "fiyatChart"))
+            return nullptr;
+        if (!ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "grafikSekmesi")))
+            return nullptr;
+        auto* chart = ViewHelpers::findItem(ui.window, "fiyatChart");
+        auto* state = ui.find("akaryakitPage")->findChild<AkaryakitPageState*>();
+        if (!chart || !state || !QTest::qWaitFor([&] { return chart->property("count").toInt() > 0; }))
+            return nullptr;
+        return state->grafik();
+    }
+    static int pieces(const FiyatGrafigiState* g)
+    {
+        int n = 0;
+        for (const auto& s : g->cizgiler())
+            n += int(s.parcalar.size());
+        return n;
     }
 
 private Q_SLOTS:
@@ -115,6 +174,98 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen);
         QVERIFY(ViewHelpers::settle(ui.window));
         backend.release();
+    }
+
+    // One district: a line per item, a gap where a price is missing, the price in focus by keys.
+    void chartOfOneDistrict()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        backend.answer(200, weekOfPrices({ "Çankaya" }));
+        ViewHarness ui(backend.settings());
+        QVERIFY(ui.show("AkaryakitPage"));
+        auto* g = openChart(ui);
+        QVERIFY(g);
+        auto* chart = ViewHelpers::findItem(ui.window, "fiyatChart");
+        QCOMPARE(g->adlar(), (QStringList { "Motorin", "Kurşunsuz Benzin 95 Oktan", "Otogaz (LPG)" }));
+        QCOMPARE(pieces(g), 4); // the LPG line breaks where its price is missing
+        QCOMPARE(chart->property("count").toInt(), 4);
+        QVERIFY(!ViewHelpers::findItem(ui.window, "fiyatList")->isVisible());
+        QVERIFY(!ViewHelpers::findItem(ui.window, "enUcuz")->isVisible()); // one district: no ordering
+        QVERIFY(!ViewHelpers::findItem(ui.window, "grafikIlce")->isVisible());
+
+        // Keys step along a line and across lines; the marker sits on the price.
+        QVERIFY(ViewHelpers::click(ui.window, chart));
+        QVERIFY(ViewHelpers::findItem(ui.window, "grafikAlani")->hasActiveFocus());
+        QTest::keyClick(ui.window, Qt::Key_Right);
+        QTest::keyClick(ui.window, Qt::Key_Right);
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        const QDate today = QDate::currentDate();
+        const QString expected
+            = QStringLiteral("Kurşunsuz Benzin 95 Oktan: 48.24 (%1 - %2)")
+                  .arg(today.addDays(-4).toString("dd.MM.yyyy"), today.addDays(-2).toString("dd.MM.yyyy"));
+        QTRY_COMPARE(text(ui, "grafikOdakMetni"), expected);
+        auto* marker = ViewHelpers::findItem(ui.window, "grafikOdak");
+        QVERIFY(marker->isVisible());
+        const QRectF plot = chart->property("plotArea").toRectF();
+        const QPointF centre(marker->x() + marker->width() / 2, marker->y() + marker->height() / 2);
+        QVERIFY2(plot.contains(centre), qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(ui.screenshot("fuel-chart"));
+
+        // Another line by key, then the pointer on the first one's price shows that price again.
+        const QPoint spot = chart->mapToScene(centre).toPoint();
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QTRY_VERIFY(text(ui, "grafikOdakMetni").startsWith(QStringLiteral("Otogaz (LPG)")));
+        QTest::mouseMove(ui.window, spot + QPoint(-20, 0));
+        QTRY_COMPARE(text(ui, "grafikOdakMetni"), expected);
+
+        // Without VAT: the lines are drawn anew with the other price.
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "kdvliSwitch")));
+        QVERIFY(!g->kdvli());
+        QTRY_COMPARE(chart->property("count").toInt(), 3); // the LPG price without VAT has no gap
+        QVERIFY(ViewHelpers::click(ui.window, chart));
+        QTest::keyClick(ui.window, Qt::Key_Right);
+        QVERIFY(text(ui, "grafikOdakMetni").startsWith(QStringLiteral("Motorin: 41.2 (")));
+
+        // Back to the list, exactly as it was.
+        QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "listeSekmesi")));
+        QTRY_VERIFY(ViewHelpers::findItem(ui.window, "fiyatList")->isVisible());
+        QVERIFY(!ViewHelpers::findItem(ui.window, "fiyatChart"));
+    }
+
+    // Several districts: the chart shows one, and "En ucuz" orders them for an item.
+    void cheapestDistricts()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        backend.answer(200, weekOfPrices({ "Çankaya", "Polatlı", "Keçiören" }));
+        ViewHarness ui(backend.settings());
+        QVERIFY(ui.show("AkaryakitPage"));
+        auto* g = openChart(ui);
+        QVERIFY(g);
+        QVERIFY(ViewHelpers::findItem(ui.window, "grafikIlce")->isVisible());
+        QCOMPARE(g->ilce(), QStringLiteral("Çankaya"));
+        QVERIFY(ViewHelpers::findItem(ui.window, "enUcuz")->isVisible());
+        QTRY_VERIFY(ViewHelpers::findItem(ui.window, "enUcuzSatiri-2"));
+        QVERIFY(ViewHelpers::settle(ui.window));
+        // The last price of Motorin: Keçiören 41.2 + 0.7 - 0.8, Çankaya 41.9, Polatlı 41.5 + 0.9, with VAT.
+        const auto row = [&](int i) {
+            auto* r = ViewHelpers::findItem(ui.window, QStringLiteral("enUcuzSatiri-%1").arg(i));
+            QStringList texts;
+            for (auto* label : r->findChildren<QQuickItem*>())
+                if (label->inherits("QQuickText"))
+                    texts << label->property("text").toString();
+            return texts.join(QLatin1Char(' '));
+        };
+        QCOMPARE(row(0), QStringLiteral("1. Keçiören 49.32"));
+        QCOMPARE(row(1), QStringLiteral("2. Çankaya 50.28"));
+        QCOMPARE(row(2), QStringLiteral("3. Polatlı 50.88"));
+        QVERIFY(ui.screenshot("fuel-chart-districts"));
+
+        // Another item, another order; another district on the chart.
+        g->setEnUcuzAdi(QStringLiteral("Otogaz (LPG)"));
+        QTRY_COMPARE(row(0), QStringLiteral("1. Keçiören 25.98"));
+        g->setIlce(QStringLiteral("Polatlı"));
+        QCOMPARE(pieces(g), 3);
+        QTRY_COMPARE(ViewHelpers::findItem(ui.window, "fiyatChart")->property("count").toInt(), 3);
     }
 
     void noRecordsCard()

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvena
+
+// "En ucuz": the districts of the answer for one item, cheapest first, on the last day of the range.
+ColumnLayout {
+    id: list
+    required property FiyatGrafigiState grafik
+    spacing: 4
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 12
+        Layout.rightMargin: 8
+        Label {
+            Layout.fillWidth: true
+            text: "En ucuz (" + list.grafik.enUcuzGunu + ")"
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.weight: Font.Medium
+        }
+        ComboBox {
+            objectName: "enUcuzAdi"
+            Layout.preferredWidth: 200
+            model: list.grafik.adlar
+            currentIndex: list.grafik.adlar.indexOf(list.grafik.enUcuzAdi)
+            onActivated: (index) => list.grafik.enUcuzAdi = list.grafik.adlar[index]
+        }
+    }
+
+    ListView {
+        objectName: "enUcuzSirasi"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 120
+        clip: true
+        model: list.grafik.enUcuzSirasi
+        ScrollBar.vertical: ScrollBar {}
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            objectName: "enUcuzSatiri-" + index
+            width: ListView.view.width
+            height: 36
+            contentItem: RowLayout {
+                Label { text: modelData.sira + "."; textFormat: Text.PlainText; Layout.preferredWidth: 28; color: "#757575" }
+                Label { text: modelData.ilce; textFormat: Text.PlainText; Layout.fillWidth: true; elide: Text.ElideRight }
+                Label { text: modelData.fiyat; textFormat: Text.PlainText; font.weight: Font.Medium }
+            }
+        }
+    }
+}
