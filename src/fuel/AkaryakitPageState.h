@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "components/KeptNotice.h"
 #include "components/RowModel.h"
+#include "export/FileExport.h"
 #include "fuel/Akaryakit.h"
 #include "location/IlIlceSecimi.h"
 
@@ -26,6 +27,8 @@ class AkaryakitPageState : public QObject {
     Q_PROPERTY(RowModelBase* satirlar READ satirlar CONSTANT)
     // The kept answer of a query that could not be fetched now.
     Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
+    // "Dışa Aktar": the shown rows as a spreadsheet.
+    Q_PROPERTY(FileExport* disaAktarma READ disaAktarma CONSTANT)
 public:
     explicit AkaryakitPageState(QObject* parent = nullptr)
         : AkaryakitPageState(Services::ofApp(), parent)
@@ -38,6 +41,7 @@ public:
     bool getirildi() const { return m_getirildi; }
     RowModel<AkaryakitResponse>* satirlar() const { return m_satirlar; }
     KeptNotice* kept() const { return m_kept; }
+    FileExport* disaAktarma() const { return m_disaAktarma; }
     const AkaryakitPost& query() const { return m_query; }
     const QList<AkaryakitResponse>& fiyatlar() const { return m_satirlar->rows(); }
 
@@ -49,6 +53,8 @@ public:
     // "Getir": needs a date range; the province and district may be missing.
     Q_INVOKABLE void getir();
     void akaryakitListesiDoldur();
+    // "Dışa Aktar": asks where, then saves the shown rows as "akaryakit-<today>.xlsx".
+    Q_INVOKABLE void disaAktar();
 
 Q_SIGNALS:
     void changed();
@@ -61,5 +67,6 @@ private:
     bool m_getirildi = false;
     RowModel<AkaryakitResponse>* m_satirlar;
     KeptNotice* m_kept = new KeptNotice(this);
+    FileExport* m_disaAktarma;
     int m_settled = 0; // fetches that have ended, either way
 };

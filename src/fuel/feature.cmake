@@ -6,6 +6,7 @@ kalvena_feature(fuel
         AkaryakitPageState.cpp AkaryakitPageState.h
         TarihAraligi.cpp TarihAraligi.h
         WrapPanel.cpp WrapPanel.h
+        fuel_export.cpp fuel_export.h
     QML
         AkaryakitPage.qml
         ControlPanel.qml

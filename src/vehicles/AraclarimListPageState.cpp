@@ -3,11 +3,14 @@
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
 #include "app/Screens.h"
+#include "export/pdf_report.h"
+#include "export/xlsx_writer.h"
 #include "network/MobileApi.h"
 #include "session/Utils.h"
 #include "store/LocalStore.h"
 #include "vehicles/ChildrenService.h"
 #include "vehicles/vehicle_card.h"
+#include "vehicles/vehicle_export.h"
 #include "vehicles/write_answer.h"
 
 AraclarimListPageState::AraclarimListPageState(const Services& services, QObject* parent)
@@ -16,6 +19,7 @@ AraclarimListPageState::AraclarimListPageState(const Services& services, QObject
     , m_user(Utils::_parent)
     , m_cards(new RowModel<VehicleCard::Card>(VehicleCard::roles(), this))
     , m_kept(new KeptNotice(this))
+    , m_disaAktarma(new FileExport(m_services.navigator, m_services.messageBar, this))
 {
 }
 
@@ -131,4 +135,23 @@ void AraclarimListPageState::setDeletingId(const QString& id)
         return;
     m_deletingId = id;
     Q_EMIT deletingIdChanged();
+}
+
+void AraclarimListPageState::disaAktar()
+{
+    const QDateTime now = m_clock();
+    m_disaAktarma->start(
+        { QStringLiteral("Araçları Dışa Aktar"), FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("xlsx")),
+            FileExport::xlsxFilter() },
+        [table = vehicleTable(m_records, now)](const QString& path) { writeXlsx(table, path); });
+}
+
+void AraclarimListPageState::pdfRaporu()
+{
+    const QDateTime now = m_clock();
+    registerReportFonts(); // the font database takes new files on this thread
+    m_disaAktarma->start(
+        { QStringLiteral("Araç Raporu"), FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("pdf")),
+            FileExport::pdfFilter() },
+        [report = vehicleReport(m_records, now)](const QString& path) { writePdfReport(report, path); });
 }

@@ -1,0 +1,107 @@
+#include "export/pdf_report.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <stdexcept>
+
+namespace {
+
+QTextCharFormat charFormat(double points, bool bold, const QColor& color = {})
+{
+    QTextCharFormat f;
+    f.setFontFamilies({ reportFontFamily() });
+    f.setFontPointSize(points);
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    if (color.isValid())
+        f.setForeground(color);
+    return f;
+}
+
+void fillCell(QTextTable* table, int row, int column, const QString& text, const QTextCharFormat& format)
+{
+    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines[i], format);
+    }
+}
+
+} // namespace
+
+QString reportFontFamily() { return QStringLiteral("Source Sans Pro"); }
+
+bool registerReportFonts()
+{
+    static const bool registered = [] {
+        const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/SourceSansPro-Regular.ttf"));
+        const int bold = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/SourceSansPro-Bold.ttf"));
+        return regular >= 0 && bold >= 0;
+    }();
+    return registered;
+}
+
+void writePdfReport(const PdfReport& report, const QString& path)
+{
+    if (!registerReportFonts())
+        throw std::runtime_error("report fonts could not be loaded");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(file.errorString().toStdString());
+
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(QFont(reportFontFamily(), 9));
+    QTextCursor cursor(&document);
+
+    cursor.insertText(report.title, charFormat(16, true));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Rapor tarihi: ") + report.reportDate.toString(QStringLiteral("dd.MM.yyyy")),
+        charFormat(10, false, QColor(0x61, 0x61, 0x61)));
+    cursor.insertBlock();
+
+    QTextTableFormat tableFormat;
+    tableFormat.setHeaderRowCount(1);
+    tableFormat.setCellPadding(4);
+    tableFormat.setCellSpacing(0);
+    tableFormat.setBorder(0.5);
+    tableFormat.setBorderBrush(QColor(0xBD, 0xBD, 0xBD));
+    tableFormat.setBorderCollapse(true);
+    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    tableFormat.setTopMargin(12);
+    const int columns = int(report.headers.size());
+    QTextTable* table = cursor.insertTable(int(report.rows.size()) + 1, columns, tableFormat);
+
+    for (int c = 0; c < columns; ++c) {
+        table->cellAt(0, c).setFormat([] {
+            QTextCharFormat shade;
+            shade.setBackground(QColor(0xEE, 0xEE, 0xEE));
+            return shade;
+        }());
+        fillCell(table, 0, c, report.headers[c], charFormat(9, true));
+    }
+    for (int r = 0; r < report.rows.size(); ++r) {
+        const auto& cells = report.rows[r];
+        for (int c = 0; c < columns && c < cells.size(); ++c)
+            fillCell(table, r + 1, c, cells[c].text, charFormat(9, cells[c].bold, cells[c].color));
+    }
+
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(report.title);
+    writer.setCreator(QStringLiteral("Kalvena"));
+    document.print(&writer);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(file.errorString().toStdString());
+}
