@@ -2,6 +2,7 @@
 
 
 #include <charconv>
+#include <cmath>
 
 namespace ExportCell {
 
@@ -34,7 +35,7 @@ Value date(const std::optional<QString>& v)
         return d;
     const QString clock = trimmed.mid(gap + 1);
     for (const auto* form : { "H:m:s", "H:m" }) {
-        const QTime t = QTime::fromString(clock.left(clock.indexOf(QLatin1Char('.'))), QLatin1String(form));
+        const QTime t = QTime::fromString(clock.left(clock.indexOf(QLatin1Char('.'))), QString::fromLatin1(form));
         if (t.isValid())
             return QDateTime(d, t);
     }
@@ -48,7 +49,7 @@ Value numberText(const std::optional<QString>& v)
     const QByteArray bytes = v->trimmed().toLatin1();
     double value = 0;
     const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    if (bytes.isEmpty() || error != std::errc() || end != bytes.data() + bytes.size())
+    if (bytes.isEmpty() || error != std::errc() || end != bytes.data() + bytes.size() || !std::isfinite(value))
         return text(v);
     return value;
 }

@@ -13,12 +13,17 @@
 
 namespace {
 
+// Shaping swaps some capitals for alternate glyphs that have no character of their own, and the
+// PDF then cannot say which letter they are (a text reader drops them): the report needs none of it.
+constexpr auto noShaping = QFont::PreferNoShaping;
+
 QTextCharFormat charFormat(double points, bool bold, const QColor& color = {})
 {
     QTextCharFormat f;
     f.setFontFamilies({ reportFontFamily() });
     f.setFontPointSize(points);
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setFontStyleStrategy(noShaping);
     if (color.isValid())
         f.setForeground(color);
     return f;
@@ -59,7 +64,9 @@ void writePdfReport(const PdfReport& report, const QString& path)
 
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setDefaultFont(QFont(reportFontFamily(), 9));
+    QFont font(reportFontFamily(), 9);
+    font.setStyleStrategy(noShaping);
+    document.setDefaultFont(font);
     QTextCursor cursor(&document);
 
     cursor.insertText(report.title, charFormat(16, true));
@@ -80,12 +87,10 @@ void writePdfReport(const PdfReport& report, const QString& path)
     const int columns = int(report.headers.size());
     QTextTable* table = cursor.insertTable(int(report.rows.size()) + 1, columns, tableFormat);
 
+    QTextCharFormat headerShade;
+    headerShade.setBackground(QColor(0xEE, 0xEE, 0xEE));
     for (int c = 0; c < columns; ++c) {
-        table->cellAt(0, c).setFormat([] {
-            QTextCharFormat shade;
-            shade.setBackground(QColor(0xEE, 0xEE, 0xEE));
-            return shade;
-        }());
+        table->cellAt(0, c).setFormat(headerShade);
         fillCell(table, 0, c, report.headers[c], charFormat(9, true));
     }
     for (int r = 0; r < report.rows.size(); ++r) {

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,11 +48,13 @@ class TestExports : public QObject {
                 answer(path);
             });
     }
-    static FileExport::Outcome waitForExport(FileExport* e)
+    // Starts an export and waits for its end (which may come before `start` returns).
+    template <typename Start> static std::optional<FileExport::Outcome> exported(FileExport* e, Start start)
     {
         QSignalSpy finished(e, &FileExport::finished);
-        if (!finished.wait(30000))
-            return FileExport::Outcome::Cancelled;
+        start();
+        if (finished.isEmpty() && !finished.wait(30000))
+            return std::nullopt;
         return finished.first().first().value<FileExport::Outcome>();
     }
     static QStringList entries(const QString& folder)
@@ -120,8 +124,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath("filo.xlsx");
         answerSaveWith(path);
-        list->disaAktar();
-        QCOMPARE(waitForExport(list->disaAktarma()), FileExport::Outcome::Saved);
+        QCOMPARE(exported(list->disaAktarma(), [&] { list->disaAktar(); }), FileExport::Outcome::Saved);
         QCOMPARE(asked->proposedName, QStringLiteral("araclarim-2026-12-15.xlsx"));
         QVERIFY(asked->filter.contains("*.xlsx"));
         QCOMPARE(messages, QStringList { "Kaydedildi: " + QDir::toNativeSeparators(path) });
@@ -140,7 +143,9 @@ private Q_SLOTS:
 
         auto is = [&](int r, int c, const char* type, const QJsonValue& value) {
             const QJsonArray got = cell(sheet, r, c);
-            if (got[0].toString() != QLatin1String(type) || got[1] != value) {
+            const bool same = value.isDouble() ? got[1].isDouble() && got[1].toDouble() == value.toDouble()
+                                               : got[1] == value;
+            if (got[0].toString() != QLatin1String(type) || !same) {
                 qWarning() << "cell" << r << c << got << "expected" << type << value;
                 return false;
             }
@@ -159,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(is(2, 3, "str", "06 ÖĞR 455"));
         QVERIFY(is(2, 7, "none", QJsonValue::Null));           QVERIFY(is(2, 8, "int", 0));
         QVERIFY(is(2, 11, "none", QJsonValue::Null));          QVERIFY(is(2, 12, "none", QJsonValue::Null));
-        QVERIFY(is(2, 13, "none", QJsonValue::Null));          QVERIFY(is(2, 17, "float", 1.0));
+        QVERIFY(is(2, 13, "none", QJsonValue::Null));          QVERIFY(is(2, 17, "int", 1));
         // Figures that are no numbers stay as written; no quotient without kilometres.
         QVERIFY(is(3, 15, "str", "abc")); QVERIFY(is(3, 16, "int", 0)); QVERIFY(is(3, 17, "none", QJsonValue::Null));
         // clang-format on
@@ -192,8 +197,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath("fiyatlar.xlsx");
         answerSaveWith(path);
-        fuel.disaAktar();
-        QCOMPARE(waitForExport(fuel.disaAktarma()), FileExport::Outcome::Saved);
+        QCOMPARE(exported(fuel.disaAktarma(), [&] { fuel.disaAktar(); }), FileExport::Outcome::Saved);
         QCOMPARE(asked->proposedName, QStringLiteral("akaryakit-2026-12-15.xlsx"));
 
         const QJsonObject sheet = ExportReaders::xlsx(path);
@@ -225,7 +229,7 @@ private Q_SLOTS:
         QTRY_VERIFY(tenders.query().bit.has_value());
         backend.answer(200,
             R"([{"no":"2026/41872","name":"Çankaya İlçesi Öğrenci Taşıma İşi","bag":"Ankara İl Millî Eğitim Müdürlüğü",)"
-            R"("tar":"2026-12-20 10:30","aciklama":"Şartname ücretsiz.","link":"https://ihale.example.com.tr/ilan/1"},)"
+            R"("tar":"2026-12-20 10:30","aciklama":"Şartname ücretsiz.","link":"https:\/\/ihale.example.com.tr\/ilan\/1"},)"
             R"({"no":"2026/5","name":"Servis","bag":null,"tar":"yakında","aciklama":null,"link":null}])");
         tenders.getir();
         QTRY_VERIFY_WITH_TIMEOUT(tenders.getirildi(), 10000);
@@ -233,8 +237,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath("ihaleler.xlsx");
         answerSaveWith(path);
-        tenders.disaAktar();
-        QCOMPARE(waitForExport(tenders.disaAktarma()), FileExport::Outcome::Saved);
+        QCOMPARE(exported(tenders.disaAktarma(), [&] { tenders.disaAktar(); }), FileExport::Outcome::Saved);
         QCOMPARE(asked->proposedName, QStringLiteral("ihaleler-2026-12-15.xlsx"));
 
         const QJsonObject sheet = ExportReaders::xlsx(path);
@@ -255,8 +258,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath("rapor.pdf");
         answerSaveWith(path);
-        list->pdfRaporu();
-        QCOMPARE(waitForExport(list->disaAktarma()), FileExport::Outcome::Saved);
+        QCOMPARE(exported(list->disaAktarma(), [&] { list->pdfRaporu(); }), FileExport::Outcome::Saved);
         QCOMPARE(asked->proposedName, QStringLiteral("araclarim-2026-12-15.pdf"));
         QVERIFY(asked->filter.contains("*.pdf"));
         QCOMPARE(entries(folder.path()), QStringList { "rapor.pdf" });
@@ -267,12 +269,6 @@ private Q_SLOTS:
         const QString fonts = ExportReaders::pdfFonts(path);
         QVERIFY2(fonts.contains("SourceSansPro"), qPrintable(fonts));
         QVERIFY2(!fonts.contains(QRegularExpression(" no\\s+(yes|no)\\s+(yes|no)\\s+\\d")), qPrintable(fonts));
-
-        const QString text = ExportReaders::pdfText(path);
-        for (const char* expected : { "Araçlarım", "Rapor tarihi: 15.12.2026", "Araç", "Sigorta", "Muayene", "Egzoz",
-                 "Kasko", "Son Bakım", "34 KLV 218", "06 ÖĞR 455", "Ford Transit 350L 2018", "29.01.2027",
-                 "44 gün kaldı", "14.12.2026", "-1 gün (geçti)", "0 gün kaldı", "Tarih Yok", "184250 Km" })
-            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
 
         // Looked at: the first page, and the card's red and orange in it.
         QDir().mkpath(KALVENA_SCREENSHOT_DIR);
@@ -289,28 +285,34 @@ private Q_SLOTS:
                 orange += c.red() > 220 && c.green() > 120 && c.green() < 180 && c.blue() < 60;
             }
         QVERIFY2(red > 20 && orange > 20, qPrintable(QString("red %1, orange %2").arg(red).arg(orange)));
+
+        const QString text = ExportReaders::pdfText(path);
+        for (const char* expected : { "Araçlarım", "Rapor tarihi: 15.12.2026", "Araç", "Sigorta", "Muayene", "Egzoz",
+                 "Kasko", "Son Bakım", "34 KLV 218", "06 ÖĞR 455", "Ford Transit 350L 2018", "29.01.2027",
+                 "44 gün kaldı", "14.12.2026", "-1 gün (geçti)", "0 gün kaldı", "Tarih Yok", "184250 Km" })
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in:\n" + text));
     }
 
     // A long register runs over several pages, each with the header row.
     void longReportRepeatsItsHeader()
     {
-        QByteArray many = "[";
+        QStringList many;
         for (int i = 0; i < 80; ++i)
-            many += (i ? "," : "") + QByteArray(R"({"id":")") + QByteArray::number(i)
-                + R"(","a_marka":"Ford","a_model":"Transit","a_yili":"2019","a_plaka":"06 ŞĞ )" + QByteArray::number(i)
-                + R"(","a_muayene":"2027-01-01","a_sigorta":"2026-12-01","a_egsoz":"2027-03-01","a_kasko":"2027-06-01"})";
-        auto list = fetchedVehicles(many + "]");
+            many << QString("{\"id\":\"%1\",\"a_marka\":\"Ford\",\"a_model\":\"Transit\",\"a_yili\":\"2019\","
+                            "\"a_plaka\":\"06 ŞĞ %1\",\"a_muayene\":\"2027-01-01\",\"a_sigorta\":\"2026-12-01\","
+                            "\"a_egsoz\":\"2027-03-01\",\"a_kasko\":\"2027-06-01\"}")
+                        .arg(i);
+        auto list = fetchedVehicles(("[" + many.join(",") + "]").toUtf8());
         QCOMPARE(list->records().size(), 80);
         QTemporaryDir folder;
         const QString path = folder.filePath("uzun.pdf");
         answerSaveWith(path);
-        list->pdfRaporu();
-        QCOMPARE(waitForExport(list->disaAktarma()), FileExport::Outcome::Saved);
+        QCOMPARE(exported(list->disaAktarma(), [&] { list->pdfRaporu(); }), FileExport::Outcome::Saved);
         const QString info = ExportReaders::pdfInfo(path);
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
         QVERIFY2(pages >= 2, qPrintable(info));
         for (int p = 1; p <= pages; ++p)
-            QVERIFY2(ExportReaders::pdfText(path, p).contains("Son Bakım"), qPrintable(QString::number(p)));
+            QVERIFY2(ExportReaders::pdfText(path, p).contains("Son Bakım"), qPrintable(ExportReaders::pdfText(path, p)));
         QVERIFY(ExportReaders::pdfText(path, pages).contains("06 ŞĞ 79"));
     }
 
@@ -364,8 +366,9 @@ private Q_SLOTS:
 
         FileExport exporter(app->navigator(), app->messageBar(), nullptr);
         QSignalSpy busy(&exporter, &FileExport::busyChanged);
-        exporter.start({ "Dışa Aktar", "araclarim-2026-12-15.xlsx", FileExport::xlsxFilter() }, writer);
-        QCOMPARE(waitForExport(&exporter), outcome);
+        QCOMPARE(exported(&exporter,
+                     [&] { exporter.start({ "Dışa Aktar", "araclarim-2026-12-15.xlsx", FileExport::xlsxFilter() }, writer); }),
+            outcome);
         QVERIFY(!exporter.busy());
         QCOMPARE(busy.size(), 2);
         QCOMPARE(entries(folder.path()), before);
@@ -393,9 +396,12 @@ private Q_SLOTS:
         answerSaveWith(path);
         FileExport exporter(app->navigator(), app->messageBar(), nullptr);
         ExportTable table { "Sayfa", { "Başlık" }, { { 12.5 } } };
-        exporter.start({ "Dışa Aktar", "x.xlsx", FileExport::xlsxFilter() },
-            [table](const QString& p) { writeXlsx(table, p); });
-        QCOMPARE(waitForExport(&exporter), FileExport::Outcome::Saved);
+        QCOMPARE(exported(&exporter,
+                     [&] {
+                         exporter.start({ "Dışa Aktar", "x.xlsx", FileExport::xlsxFilter() },
+                             [table](const QString& p) { writeXlsx(table, p); });
+                     }),
+            FileExport::Outcome::Saved);
         QCOMPARE(entries(folder.path()), QStringList { "araclarim.xlsx" });
         QCOMPARE(cell(ExportReaders::xlsx(path), 1, 0), (QJsonArray { "float", 12.5, "General" }));
     }
