@@ -43,3 +43,13 @@ void writeInPlace(const QString& target, const std::function<void(const QString&
         throw std::runtime_error(error.message());
     temporary.setAutoRemove(false); // it is the target now
 }
+
+void writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        throw std::runtime_error(file.errorString().toStdString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(file.errorString().toStdString());
+}

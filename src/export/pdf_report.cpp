@@ -1,6 +1,6 @@
 #include "export/pdf_report.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 
-#include <stdexcept>
 
 namespace {
 
@@ -54,13 +53,12 @@ bool registerReportFonts()
     return registered;
 }
 
-void writePdfReport(const PdfReport& report, const QString& path)
+QByteArray pdfReportBytes(const PdfReport& report)
 {
-    if (!registerReportFonts())
-        throw std::runtime_error("report fonts could not be loaded");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(file.errorString().toStdString());
+    registerReportFonts(); // without them the default family stands in
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
 
     QTextDocument document;
     document.setDocumentMargin(0);
@@ -107,6 +105,5 @@ void writePdfReport(const PdfReport& report, const QString& path)
     writer.setCreator(QStringLiteral("Kalvena"));
     document.print(&writer);
     file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(file.errorString().toStdString());
+    return bytes;
 }

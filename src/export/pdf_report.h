@@ -19,10 +19,11 @@ struct PdfReport {
     QList<QList<Cell>> rows;
 };
 
-// Writes the report as an A4 PDF at `path`, in the app's own font (embedded, so Turkish letters
-// read back as they are written). The header row repeats on every page. Throws
-// std::runtime_error when the file cannot be written.
-void writePdfReport(const PdfReport& report, const QString& path);
+// The report as an A4 PDF, in the app's own font (embedded, so Turkish letters read back as they
+// are written); the header row repeats on every page. Made on the interface thread: Qt's font
+// engines are not safe to load from another thread while the window loads the same font (seen
+// crashing in FreeType), so only the file is written elsewhere (writeFileBytes).
+QByteArray pdfReportBytes(const PdfReport& report);
 
 // The family the report is set in, and the registration of its embedded files with the font
 // database: done once, on the interface thread before the first report is written.

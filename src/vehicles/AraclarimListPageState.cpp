@@ -3,6 +3,7 @@
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
 #include "app/Screens.h"
+#include "export/file_in_place.h"
 #include "export/pdf_report.h"
 #include "export/xlsx_writer.h"
 #include "network/MobileApi.h"
@@ -149,9 +150,9 @@ void AraclarimListPageState::disaAktar()
 void AraclarimListPageState::pdfRaporu()
 {
     const QDateTime now = m_clock();
-    registerReportFonts(); // the font database takes new files on this thread
+    // Laid out here, written off this thread.
     m_disaAktarma->start(
         { QStringLiteral("Araç Raporu"), FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("pdf")),
             FileExport::pdfFilter() },
-        [report = vehicleReport(m_records, now)](const QString& path) { writePdfReport(report, path); });
+        [pdf = pdfReportBytes(vehicleReport(m_records, now))](const QString& path) { writeFileBytes(path, pdf); });
 }

@@ -83,6 +83,20 @@ class TestExports : public QObject {
         return s;
     }
 
+    // The fuel or tender screen with a range picked and `answer` fetched.
+    template <typename Screen> bool fetchedWithRange(Screen& screen, const QByteArray& answer)
+    {
+        ModalScript modals(app->navigator());
+        screen.bugun = [this] { return today; };
+        modals.answers.append(QVariant::fromValue(DateRange { QDate(2026, 12, 1), QDate(2026, 12, 15) }));
+        screen.tarihAraligiSec();
+        if (!QTest::qWaitFor([&] { return screen.query().bit.has_value(); }))
+            return false;
+        backend.answer(200, answer);
+        screen.getir();
+        return QTest::qWaitFor([&] { return screen.getirildi(); }, 10000);
+    }
+
 #ifdef Q_OS_LINUX
     // Root writes into read-only folders: drop the capabilities that let it, for this process.
     static void respectFolderPermissions()
@@ -182,17 +196,10 @@ private Q_SLOTS:
     // Prices as numbers, validity dates as dates, a missing price as an empty cell.
     void fuelRowsAsSpreadsheet()
     {
-        ModalScript modals(app->navigator());
         AkaryakitPageState fuel(app->services(), nullptr);
-        fuel.bugun = [this] { return today; };
-        modals.answers.append(QVariant::fromValue(DateRange { QDate(2026, 12, 1), QDate(2026, 12, 15) }));
-        fuel.tarihAraligiSec();
-        QTRY_VERIFY(fuel.query().bit.has_value());
-        backend.answer(200,
+        QVERIFY(fetchedWithRange(fuel,
             R"([{"sira":1,"adi":"Kurşunsuz Benzin 95 Oktan","ilce":"Çankaya","kdvsiz":39.85,"kdvli":47.82,"bas":"2026-12-10","bit":"2026-12-16"},)"
-            R"({"sira":2,"adi":"Motorin","ilce":null,"kdvsiz":7.0,"kdvli":null,"bas":"2026-12-1","bit":"null"}])");
-        fuel.getir();
-        QTRY_VERIFY_WITH_TIMEOUT(fuel.getirildi(), 10000);
+            R"({"sira":2,"adi":"Motorin","ilce":null,"kdvsiz":7.0,"kdvli":null,"bas":"2026-12-1","bit":"null"}])"));
 
         QTemporaryDir folder;
         const QString path = folder.filePath("fiyatlar.xlsx");
@@ -221,18 +228,11 @@ private Q_SLOTS:
     // The tender date keeps its time of day; a text that is no date stays a text.
     void tendersAsSpreadsheet()
     {
-        ModalScript modals(app->navigator());
         IhalelerPageState tenders(app->services(), nullptr);
-        tenders.bugun = [this] { return today; };
-        modals.answers.append(QVariant::fromValue(DateRange { QDate(2026, 12, 1), QDate(2026, 12, 15) }));
-        tenders.tarihAraligiSec();
-        QTRY_VERIFY(tenders.query().bit.has_value());
-        backend.answer(200,
+        QVERIFY(fetchedWithRange(tenders,
             R"([{"no":"2026/41872","name":"Çankaya İlçesi Öğrenci Taşıma İşi","bag":"Ankara İl Millî Eğitim Müdürlüğü",)"
             R"("tar":"2026-12-20 10:30","aciklama":"Şartname ücretsiz.","link":"https:\/\/ihale.example.com.tr\/ilan\/1"},)"
-            R"({"no":"2026/5","name":"Servis","bag":null,"tar":"yakında","aciklama":null,"link":null}])");
-        tenders.getir();
-        QTRY_VERIFY_WITH_TIMEOUT(tenders.getirildi(), 10000);
+            R"({"no":"2026/5","name":"Servis","bag":null,"tar":"yakında","aciklama":null,"link":null}])"));
 
         QTemporaryDir folder;
         const QString path = folder.filePath("ihaleler.xlsx");
