@@ -37,11 +37,13 @@ void FileExport::start(const SaveFileQuestion& question, Writer writer)
                 return;
             }
             const QString path = *chosen;
-            QtConcurrent::run([path, writer] { writeInPlace(path, writer); })
-                .then(this, [this, path] { settle(Outcome::Saved, path, {}); })
-                .onFailed(this, [this, path](const std::exception& error) {
-                    settle(Outcome::Failed, path, QString::fromLocal8Bit(error.what()));
-                });
+            QtConcurrent::run([path, writer] {
+                writeInPlace(path, writer);
+            }).then(this, [this, path] {
+                  settle(Outcome::Saved, path, {});
+              }).onFailed(this, [this, path](const std::exception& error) {
+                settle(Outcome::Failed, path, QString::fromLocal8Bit(error.what()));
+            });
         });
 }
 

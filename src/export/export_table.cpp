@@ -1,6 +1,5 @@
 #include "export/export_table.h"
 
-
 #include <charconv>
 #include <cmath>
 

@@ -25,7 +25,8 @@ void writeInPlace(const QString& target, const std::function<void(const QString&
 {
     const QFileInfo info(target);
     // A hidden name in the target's own folder; it never shows under the target's name.
-    QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
+    QTemporaryFile temporary(
+        info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
     if (!temporary.open())
         throw std::runtime_error(temporary.errorString().toStdString());
     const QString temporaryPath = temporary.fileName();
@@ -35,8 +36,9 @@ void writeInPlace(const QString& target, const std::function<void(const QString&
 
     // Temporary files are private to their owner; the saved file gets the permissions an
     // ordinary new file has, or keeps those of the file it replaces.
-    temporary.setPermissions(info.exists() ? QFile::permissions(target)
-                                           : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    temporary.setPermissions(info.exists()
+            ? QFile::permissions(target)
+            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     std::error_code error;
     std::filesystem::rename(fsPath(temporaryPath), fsPath(target), error);
     if (error)

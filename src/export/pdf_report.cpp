@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 
-
 namespace {
 
 // Shaping swaps some capitals for alternate glyphs that have no character of their own, and the
@@ -55,7 +54,6 @@ bool registerReportFonts()
 
 QByteArray pdfReportBytes(const PdfReport& report)
 {
-    registerReportFonts(); // without them the default family stands in
     QByteArray bytes;
     QBuffer file(&bytes);
     file.open(QIODevice::WriteOnly);

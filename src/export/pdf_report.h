@@ -26,6 +26,6 @@ struct PdfReport {
 QByteArray pdfReportBytes(const PdfReport& report);
 
 // The family the report is set in, and the registration of its embedded files with the font
-// database: done once, on the interface thread before the first report is written.
+// database: done once at start-up, before any text is shown (Startup::registerFonts).
 QString reportFontFamily();
 bool registerReportFonts();

@@ -42,7 +42,8 @@ void writeXlsx(const ExportTable& table, const QString& path)
     if (!workbook)
         throw std::runtime_error("workbook could not be made");
     const QByteArray sheetName = table.sheetName.left(31).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), sheetName.isEmpty() ? nullptr : sheetName.constData());
+    lxw_worksheet* sheet
+        = workbook_add_worksheet(workbook.get(), sheetName.isEmpty() ? nullptr : sheetName.constData());
     if (!sheet)
         throw std::runtime_error("worksheet could not be added");
 
@@ -60,8 +61,7 @@ void writeXlsx(const ExportTable& table, const QString& path)
     QList<double> widths(table.headers.size(), 0.0);
     for (qsizetype c = 0; c < table.headers.size(); ++c) {
         widths[c] = widthOf(table.headers[c]);
-        check(worksheet_write_string(sheet, 0, lxw_col_t(c), table.headers[c].toUtf8().constData(), header),
-            "header");
+        check(worksheet_write_string(sheet, 0, lxw_col_t(c), table.headers[c].toUtf8().constData(), header), "header");
     }
     for (qsizetype r = 0; r < table.rows.size(); ++r) {
         const auto row = lxw_row_t(r + 1);
@@ -74,8 +74,8 @@ void writeXlsx(const ExportTable& table, const QString& path)
             widths[c] = std::max(widths[c], widthOf(ExportCell::display(cell)));
             lxw_error error = LXW_NO_ERROR;
             if (const auto* s = std::get_if<QString>(&cell)) {
-                error = worksheet_write_string(sheet, row, col, s->toUtf8().constData(),
-                    s->contains(QLatin1Char('\n')) ? wrapped : nullptr);
+                error = worksheet_write_string(
+                    sheet, row, col, s->toUtf8().constData(), s->contains(QLatin1Char('\n')) ? wrapped : nullptr);
             } else if (const auto* d = std::get_if<double>(&cell)) {
                 error = worksheet_write_number(sheet, row, col, *d, nullptr);
             } else if (const auto* day = std::get_if<QDate>(&cell)) {

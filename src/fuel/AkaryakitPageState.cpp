@@ -89,8 +89,8 @@ void AkaryakitPageState::akaryakitListesiDoldur()
 
 void AkaryakitPageState::disaAktar()
 {
-    m_disaAktarma->start(
-        { QStringLiteral("Fiyatları Dışa Aktar"), FileExport::defaultName(QStringLiteral("akaryakit"), bugun(), QStringLiteral("xlsx")),
-            FileExport::xlsxFilter() },
+    m_disaAktarma->start({ QStringLiteral("Fiyatları Dışa Aktar"),
+                             FileExport::defaultName(QStringLiteral("akaryakit"), bugun(), QStringLiteral("xlsx")),
+                             FileExport::xlsxFilter() },
         [table = fuelTable(fiyatlar())](const QString& path) { writeXlsx(table, path); });
 }

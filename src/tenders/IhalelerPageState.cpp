@@ -154,8 +154,8 @@ void IhalelerPageState::setTakipBekliyor(int index, bool bekliyor)
 
 void IhalelerPageState::disaAktar()
 {
-    m_disaAktarma->start(
-        { QStringLiteral("İhaleleri Dışa Aktar"), FileExport::defaultName(QStringLiteral("ihaleler"), bugun(), QStringLiteral("xlsx")),
-            FileExport::xlsxFilter() },
+    m_disaAktarma->start({ QStringLiteral("İhaleleri Dışa Aktar"),
+                             FileExport::defaultName(QStringLiteral("ihaleler"), bugun(), QStringLiteral("xlsx")),
+                             FileExport::xlsxFilter() },
         [table = tenderTable(m_ihaleler)](const QString& path) { writeXlsx(table, path); });
 }

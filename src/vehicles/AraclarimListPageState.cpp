@@ -141,18 +141,18 @@ void AraclarimListPageState::setDeletingId(const QString& id)
 void AraclarimListPageState::disaAktar()
 {
     const QDateTime now = m_clock();
-    m_disaAktarma->start(
-        { QStringLiteral("Araçları Dışa Aktar"), FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("xlsx")),
-            FileExport::xlsxFilter() },
+    m_disaAktarma->start({ QStringLiteral("Araçları Dışa Aktar"),
+                             FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("xlsx")),
+                             FileExport::xlsxFilter() },
         [table = vehicleTable(m_records, now)](const QString& path) { writeXlsx(table, path); });
 }
 
 void AraclarimListPageState::pdfRaporu()
 {
     const QDateTime now = m_clock();
-    // Laid out here, written off this thread.
-    m_disaAktarma->start(
-        { QStringLiteral("Araç Raporu"), FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("pdf")),
-            FileExport::pdfFilter() },
+    // Laid out here (the font engines belong to this thread), written off it.
+    m_disaAktarma->start({ QStringLiteral("Araç Raporu"),
+                             FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("pdf")),
+                             FileExport::pdfFilter() },
         [pdf = pdfReportBytes(vehicleReport(m_records, now))](const QString& path) { writeFileBytes(path, pdf); });
 }

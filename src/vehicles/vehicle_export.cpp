@@ -112,9 +112,9 @@ PdfReport vehicleReport(const QList<Araclarim>& vehicles, const QDateTime& now)
             const auto& date = a.*(due.field);
             const VehicleCard::Countdown c = VehicleCard::countdown(date, now, due.emptyIsNow, dates);
             const QString when = ExportCell::display(ExportCell::date(date));
-            const QString left = c.kind == VehicleCard::Countdown::Days
-                ? QString::number(c.days) + (c.overdue() ? QStringLiteral(" gün (geçti)") : QStringLiteral(" gün kaldı"))
-                : VehicleCard::countdownText(c);
+            const QString left = c.kind == VehicleCard::Countdown::Days ? QString::number(c.days)
+                    + (c.overdue() ? QStringLiteral(" gün (geçti)") : QStringLiteral(" gün kaldı"))
+                                                                        : VehicleCard::countdownText(c);
             row.append({ when.isEmpty() ? left : when + QLatin1Char('\n') + left, dueColor(c), false });
         }
         const QString bakimKm = orEmpty(a.aBakimk);

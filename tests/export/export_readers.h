@@ -25,8 +25,8 @@ inline QByteArray run(const QString& program, const QStringList& arguments)
 // What read_xlsx.py prints: sheets, title, frozen, bold_header, widths, rows of [type, value, format].
 inline QJsonObject xlsx(const QString& path)
 {
-    return QJsonDocument::fromJson(run(QStringLiteral("/usr/bin/python3"),
-                                       { QStringLiteral(KALVENA_EXPORT_READER), path }))
+    return QJsonDocument::fromJson(
+        run(QStringLiteral("/usr/bin/python3"), { QStringLiteral(KALVENA_EXPORT_READER), path }))
         .object();
 }
 

@@ -1,4 +1,5 @@
 #include "app/Navigator.h"
+#include "app/Startup.h"
 #include "session/Utils.h"
 #include "shell/HomeState.h"
 #include "support/fake_backend.h"
@@ -62,7 +63,8 @@ class TestExportViews : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(QFontDatabase::addApplicationFont(":/fonts/MaterialIcons-Regular.ttf") >= 0); }
+    // The fonts the app registers at start-up.
+    void initTestCase() { QVERIFY(Startup::registerFonts() >= 0); }
     void init() { Utils::_parent = Parent { "7", "Ali", "Kaya", "tok" }; }
     void cleanup() { Utils::clearCurrentUser(); }
 

@@ -1,11 +1,12 @@
 #include "app/App.h"
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
-#include "export/FileExport.h"
-#include "export/xlsx_writer.h"
-#include "export/export_readers.h"
-#include "fuel/AkaryakitPageState.h"
 #include "components/pickers.h"
+#include "export/FileExport.h"
+#include "export/pdf_report.h"
+#include "export/export_readers.h"
+#include "export/xlsx_writer.h"
+#include "fuel/AkaryakitPageState.h"
 #include "session/Utils.h"
 #include "support/fake_backend.h"
 #include "support/modal_script.h"
@@ -117,6 +118,7 @@ private Q_SLOTS:
 #ifdef Q_OS_LINUX
         respectFolderPermissions(); // before any worker thread exists: threads inherit it
 #endif
+        QVERIFY(registerReportFonts()); // as the app does at start-up
         app = std::make_unique<App>(backend.settings(), ViewHarness::freshKeyStoreService());
         connect(app->messageBar(), &MessageBar::shown, this, [this](const QString& t) { messages << t; });
     }
@@ -157,8 +159,8 @@ private Q_SLOTS:
 
         auto is = [&](int r, int c, const char* type, const QJsonValue& value) {
             const QJsonArray got = cell(sheet, r, c);
-            const bool same = value.isDouble() ? got[1].isDouble() && got[1].toDouble() == value.toDouble()
-                                               : got[1] == value;
+            const bool same
+                = value.isDouble() ? got[1].isDouble() && got[1].toDouble() == value.toDouble() : got[1] == value;
             if (got[0].toString() != QLatin1String(type) || !same) {
                 qWarning() << "cell" << r << c << got << "expected" << type << value;
                 return false;
@@ -214,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(row(sheet, 1),
             QJsonArray({ QJsonArray { "str", "Kurşunsuz Benzin 95 Oktan", "General" },
                 QJsonArray { "str", "Çankaya", "General" }, QJsonArray { "float", 39.85, "General" },
-                QJsonArray { "float", 47.82, "General" }, QJsonArray { "datetime", "2026-12-10T00:00:00", "dd.mm.yyyy" },
+                QJsonArray { "float", 47.82, "General" },
+                QJsonArray { "datetime", "2026-12-10T00:00:00", "dd.mm.yyyy" },
                 QJsonArray { "datetime", "2026-12-16T00:00:00", "dd.mm.yyyy" } }));
         QCOMPARE(cell(sheet, 2, 1)[0].toString(), QStringLiteral("none"));
         QCOMPARE(cell(sheet, 2, 2)[0].toString(), QStringLiteral("int")); // 7.0 is the number 7
@@ -290,7 +293,8 @@ private Q_SLOTS:
         for (const char* expected : { "Araçlarım", "Rapor tarihi: 15.12.2026", "Araç", "Sigorta", "Muayene", "Egzoz",
                  "Kasko", "Son Bakım", "34 KLV 218", "06 ÖĞR 455", "Ford Transit 350L 2018", "29.01.2027",
                  "44 gün kaldı", "14.12.2026", "-1 gün (geçti)", "0 gün kaldı", "Tarih Yok", "184250 Km" })
-            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in:\n" + text));
+            QVERIFY2(
+                text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in:\n" + text));
     }
 
     // A long register runs over several pages, each with the header row.
@@ -312,7 +316,8 @@ private Q_SLOTS:
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
         QVERIFY2(pages >= 2, qPrintable(info));
         for (int p = 1; p <= pages; ++p)
-            QVERIFY2(ExportReaders::pdfText(path, p).contains("Son Bakım"), qPrintable(ExportReaders::pdfText(path, p)));
+            QVERIFY2(
+                ExportReaders::pdfText(path, p).contains("Son Bakım"), qPrintable(ExportReaders::pdfText(path, p)));
         QVERIFY(ExportReaders::pdfText(path, pages).contains("06 ŞĞ 79"));
     }
 
@@ -346,7 +351,8 @@ private Q_SLOTS:
         }
         if (how == "readOnly")
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-        auto restore = qScopeGuard([&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        auto restore = qScopeGuard(
+            [&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
         if (how == "writerFails" || how == "overExisting") {
             writer = [](const QString& p) {
                 QFile f(p);
@@ -366,8 +372,11 @@ private Q_SLOTS:
 
         FileExport exporter(app->navigator(), app->messageBar(), nullptr);
         QSignalSpy busy(&exporter, &FileExport::busyChanged);
-        QCOMPARE(exported(&exporter,
-                     [&] { exporter.start({ "Dışa Aktar", "araclarim-2026-12-15.xlsx", FileExport::xlsxFilter() }, writer); }),
+        QCOMPARE(
+            exported(&exporter,
+                [&] {
+                    exporter.start({ "Dışa Aktar", "araclarim-2026-12-15.xlsx", FileExport::xlsxFilter() }, writer);
+                }),
             outcome);
         QVERIFY(!exporter.busy());
         QCOMPARE(busy.size(), 2);
