@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "export/pdf_report.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -42,7 +43,13 @@ void prepareApplication(QGuiApplication& app)
 
 void setWindowIcon() { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/splashlogo.png"))); }
 
-int registerFonts() { return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")); }
+int registerFonts()
+{
+    // Fonts are added before any text is shown: adding one later clears font engines that text
+    // items still use.
+    registerReportFonts();
+    return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+}
 
 void afterFirstFrame(QQmlApplicationEngine& engine, std::function<void()> work)
 {

@@ -45,6 +45,15 @@ Page {
                 fill: page.deepOrange
                 onClicked: fuel.getir()
             }
+            PanelButton {
+                objectName: "disaAktarButton"
+                text: "Dışa Aktar"
+                fill: Material.color(Material.Teal)
+                visible: fuel.getirildi && fuel.satirlar.count > 0
+                enabled: !fuel.disaAktarma.busy
+                Accessible.name: "Fiyatları Excel dosyası olarak dışa aktar"
+                onClicked: fuel.disaAktar()
+            }
         }
 
         KeptBanner {

@@ -1,8 +1,10 @@
 #include "fuel/AkaryakitPageState.h"
 
 #include "app/MessageBar.h"
+#include "export/xlsx_writer.h"
 #include "fuel/AkaryakitService.h"
 #include "fuel/TarihAraligi.h"
+#include "fuel/fuel_export.h"
 
 AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent)
     : QObject(parent)
@@ -19,6 +21,7 @@ AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent
               { "bit", [](const AkaryakitResponse& r) { return Gosterim::veriYok(r.bit); } },
           },
           this))
+    , m_disaAktarma(new FileExport(m_services.navigator, m_services.messageBar, this))
 {
     IlIlceSecimi::Yapilandirma y;
     y.ilYazisi = QStringLiteral("İl Seciniz");
@@ -84,4 +87,12 @@ void AkaryakitPageState::akaryakitListesiDoldur()
                     Q_EMIT changed();
                 });
         });
+}
+
+void AkaryakitPageState::disaAktar()
+{
+    m_disaAktarma->start({ QStringLiteral("Fiyatları Dışa Aktar"),
+                             FileExport::defaultName(QStringLiteral("akaryakit"), bugun(), QStringLiteral("xlsx")),
+                             FileExport::xlsxFilter() },
+        [table = fuelTable(fiyatlar())](const QString& path) { writeXlsx(table, path); });
 }

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "components/KeptNotice.h"
 #include "components/RowModel.h"
+#include "export/FileExport.h"
 #include "fuel/Akaryakit.h"
 #include "fuel/FiyatGrafigiState.h"
 #include "location/IlIlceSecimi.h"
@@ -29,6 +30,8 @@ class AkaryakitPageState : public QObject {
     Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
     // The same rows drawn as price lines over the range they were asked for.
     Q_PROPERTY(FiyatGrafigiState* grafik READ grafik CONSTANT)
+    // "Dışa Aktar": the shown rows as a spreadsheet.
+    Q_PROPERTY(FileExport* disaAktarma READ disaAktarma CONSTANT)
 public:
     explicit AkaryakitPageState(QObject* parent = nullptr)
         : AkaryakitPageState(Services::ofApp(), parent)
@@ -42,6 +45,7 @@ public:
     RowModel<AkaryakitResponse>* satirlar() const { return m_satirlar; }
     KeptNotice* kept() const { return m_kept; }
     FiyatGrafigiState* grafik() const { return m_grafik; }
+    FileExport* disaAktarma() const { return m_disaAktarma; }
     const AkaryakitPost& query() const { return m_query; }
     const QList<AkaryakitResponse>& fiyatlar() const { return m_satirlar->rows(); }
 
@@ -53,6 +57,8 @@ public:
     // "Getir": needs a date range; the province and district may be missing.
     Q_INVOKABLE void getir();
     void akaryakitListesiDoldur();
+    // "Dışa Aktar": asks where, then saves the shown rows as "akaryakit-<today>.xlsx".
+    Q_INVOKABLE void disaAktar();
 
 Q_SIGNALS:
     void changed();
@@ -66,5 +72,6 @@ private:
     RowModel<AkaryakitResponse>* m_satirlar;
     KeptNotice* m_kept = new KeptNotice(this);
     FiyatGrafigiState* m_grafik = new FiyatGrafigiState(this);
+    FileExport* m_disaAktarma;
     int m_settled = 0; // fetches that have ended, either way
 };

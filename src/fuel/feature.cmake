@@ -8,6 +8,7 @@ kalvena_feature(fuel
         fiyat_grafigi.cpp fiyat_grafigi.h
         FiyatGrafigiState.cpp FiyatGrafigiState.h
         WrapPanel.cpp WrapPanel.h
+        fuel_export.cpp fuel_export.h
     QML
         AkaryakitPage.qml
         ControlPanel.qml

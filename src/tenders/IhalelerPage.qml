@@ -44,6 +44,15 @@ Page {
                 fill: page.orange
                 onClicked: tenders.getir()
             }
+            PanelButton {
+                objectName: "disaAktarButton"
+                text: "Dışa Aktar"
+                fill: Material.color(Material.Teal)
+                visible: tenders.getirildi && tenders.satirlar.count > 0
+                enabled: !tenders.disaAktarma.busy
+                Accessible.name: "İhaleleri Excel dosyası olarak dışa aktar"
+                onClicked: tenders.disaAktar()
+            }
         }
 
         KeptBanner {

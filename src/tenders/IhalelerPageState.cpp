@@ -3,11 +3,13 @@
 #include "agenda/AjandamService.h"
 #include "app/MessageBar.h"
 #include "app/UrlLauncher.h"
+#include "export/xlsx_writer.h"
 #include "fuel/Akaryakit.h"
 #include "fuel/TarihAraligi.h"
 #include "session/Utils.h"
 #include "store/LocalStore.h"
 #include "tenders/IhalelerService.h"
+#include "tenders/tender_export.h"
 
 IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
     : QObject(parent)
@@ -22,6 +24,7 @@ IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
               { "takipBekliyor", [](const Satir& r) { return r.takipBekliyor; } },
           },
           this))
+    , m_disaAktarma(new FileExport(m_services.navigator, m_services.messageBar, this))
 {
     IlIlceSecimi::Yapilandirma y;
     y.ilYazisi = QStringLiteral("İl Seciniz");
@@ -147,4 +150,12 @@ void IhalelerPageState::setTakipBekliyor(int index, bool bekliyor)
         m_takipBekleyenler.removeAll(index);
     m_satirlar->replace(index, { m_ihaleler.at(index), bekliyor });
     Q_EMIT takipBekleyenlerChanged();
+}
+
+void IhalelerPageState::disaAktar()
+{
+    m_disaAktarma->start({ QStringLiteral("İhaleleri Dışa Aktar"),
+                             FileExport::defaultName(QStringLiteral("ihaleler"), bugun(), QStringLiteral("xlsx")),
+                             FileExport::xlsxFilter() },
+        [table = tenderTable(m_ihaleler)](const QString& path) { writeXlsx(table, path); });
 }

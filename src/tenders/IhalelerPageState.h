@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "components/KeptNotice.h"
 #include "components/RowModel.h"
+#include "export/FileExport.h"
 #include "location/IlIlceSecimi.h"
 #include "tenders/Ihale.h"
 
@@ -26,6 +27,8 @@ class IhalelerPageState : public QObject {
     Q_PROPERTY(RowModelBase* satirlar READ satirlar CONSTANT)
     // The kept answer of a query that could not be fetched now.
     Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
+    // "Dışa Aktar": the shown tenders as a spreadsheet.
+    Q_PROPERTY(FileExport* disaAktarma READ disaAktarma CONSTANT)
 public:
     struct Satir {
         IhaleResponse ihale;
@@ -43,6 +46,7 @@ public:
     bool getirildi() const { return m_getirildi; }
     RowModel<Satir>* satirlar() const { return m_satirlar; }
     KeptNotice* kept() const { return m_kept; }
+    FileExport* disaAktarma() const { return m_disaAktarma; }
     const IhalePost& query() const { return m_query; }
     const QList<IhaleResponse>& ihaleler() const { return m_ihaleler; }
 
@@ -53,6 +57,8 @@ public:
     Q_INVOKABLE void tarihAraligiSec();
     Q_INVOKABLE void getir();
     void akaryakitListesiDoldur();
+    // "Dışa Aktar": asks where, then saves the shown tenders as "ihaleler-<today>.xlsx".
+    Q_INVOKABLE void disaAktar();
     // " Detay": the tender's page in the browser (http and https links only).
     Q_INVOKABLE bool detay(int index) const;
     // "Takibe Al": adds the tender to the agenda and says how that went. The button of a tender
@@ -77,6 +83,7 @@ private:
 
     RowModel<Satir>* m_satirlar;
     KeptNotice* m_kept = new KeptNotice(this);
+    FileExport* m_disaAktarma;
     int m_settled = 0; // fetches that have ended, either way
     int m_nesil = 0; // counts the fetches that replaced the rows
 

@@ -4,6 +4,7 @@ kalvena_feature(tenders
         Ihale.cpp Ihale.h
         IhalelerService.cpp IhalelerService.h
         IhalelerPageState.cpp IhalelerPageState.h
+        tender_export.cpp tender_export.h
     QML
         BeveledCard.qml
         IhaleKarti.qml

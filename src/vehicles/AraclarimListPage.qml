@@ -66,6 +66,32 @@ Page {
         onAction: pageState.fetch()
     }
 
+    // The register as a file, beside the floating button.
+    Row {
+        objectName: "exportButtons"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        spacing: 8
+        visible: list.visible
+        ExportButton {
+            objectName: "disaAktarButton"
+            text: "Dışa Aktar"
+            glyph: "table_view"
+            enabled: !pageState.disaAktarma.busy
+            Accessible.name: "Araçları Excel dosyası olarak dışa aktar"
+            onClicked: pageState.disaAktar()
+        }
+        ExportButton {
+            objectName: "pdfRaporuButton"
+            text: "PDF Raporu"
+            glyph: "picture_as_pdf"
+            enabled: !pageState.disaAktarma.busy
+            Accessible.name: "Araç raporunu PDF olarak kaydet"
+            onClicked: pageState.pdfRaporu()
+        }
+    }
+
     RoundButton {
         id: addButton
         objectName: "addButton"

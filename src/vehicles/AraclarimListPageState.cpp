@@ -3,11 +3,15 @@
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
 #include "app/Screens.h"
+#include "export/file_in_place.h"
+#include "export/pdf_report.h"
+#include "export/xlsx_writer.h"
 #include "network/MobileApi.h"
 #include "session/Utils.h"
 #include "store/LocalStore.h"
 #include "vehicles/ChildrenService.h"
 #include "vehicles/vehicle_card.h"
+#include "vehicles/vehicle_export.h"
 #include "vehicles/write_answer.h"
 
 AraclarimListPageState::AraclarimListPageState(const Services& services, QObject* parent)
@@ -16,6 +20,7 @@ AraclarimListPageState::AraclarimListPageState(const Services& services, QObject
     , m_user(Utils::_parent)
     , m_cards(new RowModel<VehicleCard::Card>(VehicleCard::roles(), this))
     , m_kept(new KeptNotice(this))
+    , m_disaAktarma(new FileExport(m_services.navigator, m_services.messageBar, this))
 {
 }
 
@@ -131,4 +136,23 @@ void AraclarimListPageState::setDeletingId(const QString& id)
         return;
     m_deletingId = id;
     Q_EMIT deletingIdChanged();
+}
+
+void AraclarimListPageState::disaAktar()
+{
+    const QDateTime now = m_clock();
+    m_disaAktarma->start({ QStringLiteral("Araçları Dışa Aktar"),
+                             FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("xlsx")),
+                             FileExport::xlsxFilter() },
+        [table = vehicleTable(m_records, now)](const QString& path) { writeXlsx(table, path); });
+}
+
+void AraclarimListPageState::pdfRaporu()
+{
+    const QDateTime now = m_clock();
+    // Laid out here (the font engines belong to this thread), written off it.
+    m_disaAktarma->start({ QStringLiteral("Araç Raporu"),
+                             FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("pdf")),
+                             FileExport::pdfFilter() },
+        [pdf = pdfReportBytes(vehicleReport(m_records, now))](const QString& path) { writeFileBytes(path, pdf); });
 }

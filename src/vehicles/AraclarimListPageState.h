@@ -2,6 +2,7 @@
 
 #include "app/Services.h"
 #include "components/KeptNotice.h"
+#include "export/FileExport.h"
 #include "session/Parent.h"
 #include "vehicles/Araclarim.h"
 #include "vehicles/vehicle_card.h"
@@ -26,6 +27,8 @@ class AraclarimListPageState : public QObject {
     Q_PROPERTY(QString deletingId READ deletingId NOTIFY deletingIdChanged)
     // Rows from the local store while the fresh list is on its way or could not be had.
     Q_PROPERTY(KeptNotice* kept READ kept CONSTANT)
+    // "Dışa Aktar" and "PDF Raporu": the register as a spreadsheet or a printable report.
+    Q_PROPERTY(FileExport* disaAktarma READ disaAktarma CONSTANT)
 public:
     using Clock = std::function<QDateTime()>;
 
@@ -41,6 +44,7 @@ public:
     RowModel<VehicleCard::Card>* cards() const { return m_cards; }
     QString deletingId() const { return m_deletingId; }
     KeptNotice* kept() const { return m_kept; }
+    FileExport* disaAktarma() const { return m_disaAktarma; }
     const QList<Araclarim>& records() const { return m_records; }
 
     // The countdowns read this clock once per build of the cards (tests fix it).
@@ -55,6 +59,10 @@ public:
     Q_INVOKABLE void duzenle(int index);
     // The bin of a card: asks, then deletes; on success a fresh main shell takes over.
     Q_INVOKABLE void sil(int index);
+    // "Dışa Aktar": the register with every due date and its days left, "araclarim-<today>.xlsx".
+    Q_INVOKABLE void disaAktar();
+    // "PDF Raporu": the same for printing, "araclarim-<today>.pdf".
+    Q_INVOKABLE void pdfRaporu();
 
 Q_SIGNALS:
     void listChanged();
@@ -70,6 +78,7 @@ private:
     QList<Araclarim> m_records;
     RowModel<VehicleCard::Card>* m_cards;
     KeptNotice* m_kept;
+    FileExport* m_disaAktarma;
     bool m_loading = false;
     bool m_failed = false;
     int m_fetchNumber = 0;

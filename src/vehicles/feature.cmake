@@ -5,6 +5,7 @@ kalvena_feature(vehicles
         ChildrenService.cpp ChildrenService.h
         write_answer.h
         vehicle_card.cpp vehicle_card.h
+        vehicle_export.cpp vehicle_export.h
         AraclarimListPageState.cpp AraclarimListPageState.h
         CarDialogState.cpp CarDialogState.h
         NewCarDialogBoxState.cpp NewCarDialogBoxState.h
@@ -19,5 +20,6 @@ kalvena_feature(vehicles
         DateTile.qml
         NewCarDialogBox.qml
         EditCarDialogBox.qml
+        ExportButton.qml
     SCREENS AraclarimListPage NewCarDialogBox EditCarDialogBox
 )

@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/kalvena_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6keychain libqt6qml6 libqt6network6 qml6-module-qtquick-controls qt6-qpa-plugins libqt6sql6-sqlite; do
+for needed in libxlsxwriter libqt6keychain libqt6qml6 libqt6network6 qml6-module-qtquick-controls qt6-qpa-plugins libqt6sql6-sqlite; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 grep -q gnome-keyring <<<"$(dpkg-deb -f "$deb" Recommends)"
