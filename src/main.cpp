@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     }
 
     // The splash screen needs neither the icon font nor the stored user (it reads it after 1 s).
-    Startup::afterFirstFrame(engine, [&app] {
+    Startup::afterFirstFrame(engine, [&app, &engine] {
         Startup::registerFonts();
         Startup::setWindowIcon();
         app.sessionStore()->open();
