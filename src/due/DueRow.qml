@@ -13,6 +13,7 @@ ItemDelegate {
     required property string days
     required property bool overdue
     required property bool vehicle
+    required property int index
 
     readonly property color dueColor: overdue ? (vehicle ? "#F44336" : Material.color(Material.Red))
                                               : (vehicle ? "#FF9800" : "#FFAB40")

@@ -55,7 +55,7 @@ Page {
                     Layout.fillWidth: true
                     enabled: settings.notify
                     text: modelData.label
-                    checked: modelData.chosen
+                    checked: settings.chosenDays.indexOf(modelData.days) >= 0
                     onToggled: settings.setLeadChosen(modelData.days, checked)
                 }
             }

@@ -20,14 +20,13 @@ HatirlatmaAyarlariPageState::HatirlatmaAyarlariPageState(const Services& service
     m_settings.dailyCheck = DailyCheck::installed(); // what is on the system, whatever was saved
 }
 
-QVariantList HatirlatmaAyarlariPageState::leadOptions() const
+QVariantList HatirlatmaAyarlariPageState::leadOptions()
 {
     QVariantList list;
     for (int days : Reminders::offeredLeadDays()) {
         const QString label
             = days == 0 ? QStringLiteral("Günün kendisinde") : QStringLiteral("%1 gün önce").arg(days);
-        list.append(QVariantMap { { QStringLiteral("days"), days }, { QStringLiteral("label"), label },
-            { QStringLiteral("chosen"), m_settings.leadDays.contains(days) } });
+        list.append(QVariantMap { { QStringLiteral("days"), days }, { QStringLiteral("label"), label } });
     }
     return list;
 }

@@ -12,8 +12,10 @@
 class HatirlatmaAyarlariPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // One entry per lead time offered: {days, label ("7 gün önce", "Günün kendisinde"), chosen}.
-    Q_PROPERTY(QVariantList leadOptions READ leadOptions NOTIFY changed)
+    // One entry per lead time offered: {days, label ("7 gün önce", "Günün kendisinde")}.
+    Q_PROPERTY(QVariantList leadOptions READ leadOptions CONSTANT)
+    // The lead times chosen, largest first.
+    Q_PROPERTY(QList<int> chosenDays READ chosenDays NOTIFY changed)
     Q_PROPERTY(bool notify READ notify WRITE setNotify NOTIFY changed)
     Q_PROPERTY(bool keepCalendarFile READ keepCalendarFile WRITE setKeepCalendarFile NOTIFY changed)
     Q_PROPERTY(QString calendarFilePath READ calendarFilePath CONSTANT)
@@ -26,7 +28,8 @@ public:
     }
     HatirlatmaAyarlariPageState(const Services& services, QObject* parent);
 
-    QVariantList leadOptions() const;
+    static QVariantList leadOptions();
+    QList<int> chosenDays() const { return m_settings.leadDays; }
     bool notify() const { return m_settings.notify; }
     void setNotify(bool on);
     bool keepCalendarFile() const { return m_settings.keepCalendarFile; }

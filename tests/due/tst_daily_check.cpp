@@ -93,7 +93,7 @@ private Q_SLOTS:
         const QVariantList options = reopened.leadOptions();
         QCOMPARE(options.size(), 8);
         QCOMPARE(options.first().toMap().value("label").toString(), QStringLiteral("90 gün önce"));
-        QVERIFY(options.first().toMap().value("chosen").toBool());
+        QCOMPARE(options.first().toMap().value("days").toInt(), 90);
         QCOMPARE(options.last().toMap().value("label").toString(), QStringLiteral("Günün kendisinde"));
     }
 };
