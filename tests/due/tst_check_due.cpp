@@ -67,7 +67,7 @@ private Q_SLOTS:
         KeyValueStore keys(QStringLiteral("Kalvena"));
         if (QTest::qWaitFor([&] { return keys.isLoaded(); }, 10000)) {
             auto removed = keys.remove(QStringLiteral("parent"));
-            QTest::qWaitFor([&] { return removed.isFinished(); }, 10000);
+            QVERIFY(QTest::qWaitFor([&] { return removed.isFinished(); }, 10000));
         }
         server.terminate();
         server.waitForFinished();
