@@ -1,6 +1,11 @@
 #include "app/App.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/Navigator.h"
+#include "app/Screens.h"
+#include "due/DesktopNotifier.h"
+#include "due/check_due.h"
+#include "session/Utils.h"
 #include "session/storage.h"
 #include "store/LocalStore.h"
 
@@ -17,6 +22,14 @@ Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
 
 int main(int argc, char* argv[])
 {
+    // The reminder check runs without a window, also where there is no display: no GUI
+    // application object, no one-instance claim (it shares the store through its journal).
+    if (CheckDue::requested(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Kalvena"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Kalvena"));
+        return CheckDue::run();
+    }
     // A widgets application: the save dialog is the platform's file dialog, and the charts and the
     // tray icon need one too.
     QApplication application(argc, argv);
@@ -25,8 +38,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments();
     // One window per data folder; runs without a window neither claim it nor defer to it.
     SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const bool windowless
-        = arguments.contains(QStringLiteral("--self-test")) || arguments.contains(QStringLiteral("--check-due"));
+    const bool windowless = arguments.contains(QStringLiteral("--self-test"));
     if (!windowless && instance.claim() == SingleInstance::Outcome::HandedOver)
         return 0;
     Startup::prepareApplication(application);
@@ -41,11 +53,19 @@ int main(int argc, char* argv[])
     }
 
     // The splash screen needs neither the icon font nor the stored user (it reads it after 1 s).
-    Startup::afterFirstFrame(engine, [&app] {
+    Startup::afterFirstFrame(engine, [&app, &engine] {
         Startup::registerFonts();
         Startup::setWindowIcon();
         app.sessionStore()->open();
         app.useLocalStore(LocalStore::defaultPath());
+        // "Aç" on a reminder: the window comes to the front on the due board.
+        QObject::connect(app.notifier(), &DesktopNotifier::opened, &engine, [&engine, &app](const QString&) {
+            for (QObject* root : engine.rootObjects())
+                if (auto* window = qobject_cast<QWindow*>(root))
+                    SingleInstance::bringToFront(window);
+            if (Utils::_parent.userId)
+                app.navigator()->push(Screens::YaklasanTarihlerPage, Navigator::Standard, { { "standalone", true } });
+        });
         // The TLS library loads off this thread, before the first request needs it.
         QThreadPool::globalInstance()->start([tls = app.tls()] { tls->get(); });
     });

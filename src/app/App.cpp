@@ -2,6 +2,8 @@
 
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
+#include "due/DesktopNotifier.h"
+#include "due/DueReminder.h"
 #include "network/BlogClient.h"
 #include "network/ImageNetworkFactory.h"
 #include "network/MobileApi.h"
@@ -52,15 +54,20 @@ void App::setPushTokens(std::unique_ptr<PushTokenSource> source) { m_pushTokens 
 
 void App::useLocalStore(const QString& path)
 {
+    delete m_reminders;
     delete m_localStore;
     m_localStore = new LocalStore(path, this);
     m_mobileApi->keepListAnswersIn(m_localStore, [] { return Utils::_parent.userId.value_or(QString()); });
+    // The reminders' ledger lives in the same file.
+    if (!m_notifier)
+        m_notifier = new DesktopNotifier(this);
+    m_reminders = new DueReminder(m_localStore, m_notifier, this);
 }
 
 Services App::services() const
 {
     return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_blogClient,
-        m_localStore };
+        m_localStore, m_reminders };
 }
 
 Services Services::ofApp()

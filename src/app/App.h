@@ -10,6 +10,8 @@
 #include <memory>
 
 class BlogClient;
+class DesktopNotifier;
+class DueReminder;
 class MessageBar;
 class MobileApi;
 class PushTokenSource;
@@ -47,6 +49,10 @@ public:
     // data folder in the app; tests that look at it give a file of their own, the others none).
     void useLocalStore(const QString& path);
     LocalStore* localStore() const { return m_localStore; }
+    // Due-date reminders, given once the local store (their ledger) is in use; "Aç" on one of
+    // them comes through the notifier's opened().
+    DueReminder* reminders() const { return m_reminders; }
+    DesktopNotifier* notifier() const { return m_notifier; }
     // What the state classes of the screens get from this app.
     Services services() const;
 
@@ -62,4 +68,6 @@ private:
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_imageNetwork;
     std::unique_ptr<PushTokenSource> m_pushTokens;
     LocalStore* m_localStore = nullptr;
+    DesktopNotifier* m_notifier = nullptr;
+    DueReminder* m_reminders = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 class BlogClient;
+class DueReminder;
 class KeyValueStore;
 class LocalStore;
 class MessageBar;
@@ -21,6 +22,7 @@ struct Services {
     const PushTokenSource* pushTokens = nullptr;
     BlogClient* blog = nullptr; // the blog
     LocalStore* store = nullptr; // the last answers of the lists; none in most tests
+    DueReminder* reminders = nullptr; // due-date reminders on the desktop; none in most tests
 
     static Services ofApp();
     // A copy for one state class: its mobile API requests end when `owner` is destroyed, so a

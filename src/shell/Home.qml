@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvena
 
-// The main shell: red title bar with logout, the black drawer of the eight pages, the chosen
+// The main shell: red title bar with logout, the black drawer of the pages, the chosen
 // page as the body.
 Page {
     id: home
@@ -83,6 +83,12 @@ Page {
         id: body
         objectName: "drawerBody"
         anchors.fill: parent
+    }
+
+    Connections {
+        target: body.item
+        ignoreUnknownSignals: true
+        function onDueBoardRequested() { shell.openDueBoard() }
     }
 
     Component {

@@ -11,6 +11,9 @@ Page {
 
     HomePageState { id: dashboard }
 
+    // The due-date line asks the shell for the due board.
+    signal dueBoardRequested()
+
     // The dashboard keeps the user in the shell: back does nothing here.
     function handleBack() { return true }
 
@@ -41,6 +44,12 @@ Page {
                 color: "black"
                 font.bold: true
                 font.pixelSize: 28
+            }
+
+            DueStrip {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 32
+                onClicked: page.dueBoardRequested()
             }
 
             TileWrap {

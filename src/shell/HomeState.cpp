@@ -29,6 +29,7 @@ const QList<DrawerItem>& HomeState::drawerItems()
         { QStringLiteral("İlanlarim"), QStringLiteral("article"), Target::MyAds },
         { QStringLiteral("Haber/Duyuru"), QStringLiteral("feed"), Target::News },
         { QStringLiteral("Hakkında"), QStringLiteral("info_outline"), Target::About },
+        { QStringLiteral("Yaklaşan Tarihler"), QStringLiteral("event_note"), Target::DueDates },
     };
     return items;
 }
@@ -49,6 +50,14 @@ void HomeState::_onSelectItem(int index)
         Q_EMIT selectionChanged();
     }
     Q_EMIT drawerCloseRequested();
+}
+
+void HomeState::openDueBoard()
+{
+    for (int i = 0; i < drawerItems().size(); ++i) {
+        if (drawerItems().at(i).page == Target::DueDates)
+            _onSelectItem(i);
+    }
 }
 
 QVariantMap HomeState::_getDrawerItemWidget(int index) const

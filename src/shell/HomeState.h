@@ -33,6 +33,8 @@ public:
 
     // Selects an entry and closes the drawer. Only a different entry changes the body.
     Q_INVOKABLE void _onSelectItem(int index);
+    // The dashboard's due-date line: the due board's drawer entry.
+    Q_INVOKABLE void openDueBoard();
     // The page of an entry: {"screen", "url", "properties"}, or {"text": "Error"} for an index
     // that has no entry.
     Q_INVOKABLE QVariantMap _getDrawerItemWidget(int index) const;

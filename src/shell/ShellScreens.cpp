@@ -24,6 +24,8 @@ Screen screenFor(Target target)
         return { Screens::HaberAnaPage, {} };
     case Target::About:
         return { Screens::About, {} };
+    case Target::DueDates:
+        return { Screens::YaklasanTarihlerPage, {} };
     case Target::Cost:
         return { Screens::HesaplamaPage, {} };
     case Target::Profile:

@@ -16,6 +16,7 @@ enum class Target {
     MyAds,
     News,
     About,
+    DueDates,
     Cost,
     Profile,
     FuelConsumption,

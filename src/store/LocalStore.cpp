@@ -1,6 +1,7 @@
 #include "store/LocalStore.h"
 
 #include "store/AnswerTable.h"
+#include "store/NoticeLedger.h"
 #include "store/StoreDatabase.h"
 #include "store/TenderChangeTable.h"
 
@@ -26,6 +27,7 @@ public:
             db->open();
             answers = std::make_unique<AnswerTable>(*db, this->limits);
             tenderChanges = std::make_unique<TenderChangeTable>(*db);
+            notices = std::make_unique<NoticeLedger>(*db);
         });
     }
 
@@ -34,6 +36,7 @@ public:
         post([this] {
             answers.reset();
             tenderChanges.reset();
+            notices.reset();
             db.reset();
             QThread::currentThread()->quit();
         });
@@ -69,6 +72,7 @@ public:
     std::unique_ptr<StoreDatabase> db;
     std::unique_ptr<AnswerTable> answers;
     std::unique_ptr<TenderChangeTable> tenderChanges;
+    std::unique_ptr<NoticeLedger> notices;
 };
 
 LocalStore::LocalStore(QString filePath, QObject* parent)
@@ -116,6 +120,7 @@ QFuture<void> LocalStore::forgetUser(const QString& userId)
 {
     return m_worker->ask<void>([w = m_worker.get(), userId] {
         w->tenderChanges->forgetUser(userId);
+        w->notices->forgetUser(userId);
         w->answers->forgetUser(userId); // last: it scrubs the file of what both deleted
     });
 }
@@ -126,6 +131,13 @@ void LocalStore::forgetList(LocalStore* store, const std::optional<QString>& use
         return;
     store->m_worker->post(
         [w = store->m_worker.get(), user = *userId, endpoint] { w->answers->forgetEndpoint(user, endpoint); });
+}
+
+QFuture<QList<DueNotice>> LocalStore::claimNotices(const QString& userId, const QList<DueNotice>& notices)
+{
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    return m_worker->ask<QList<DueNotice>>(
+        [w = m_worker.get(), userId, notices, nowMs] { return w->notices->claim(userId, notices, nowMs); });
 }
 
 QFuture<void> LocalStore::settled()

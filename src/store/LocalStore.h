@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/due_notice.h"
 #include "store/stored_answer.h"
 
 #include <QFuture>
@@ -45,6 +46,9 @@ public:
     QFuture<QList<TenderChange>> noteTenderChanges(const QString& userId, const QList<TenderChange>& changes);
     // The user has seen the change of this entry.
     void tenderChangeSeen(const QString& userId, const QString& entryId);
+    // Notes the due-date reminders the user has not been given yet and completes with just those
+    // (none when the store is not usable: no reminder is then given twice, nor at all).
+    QFuture<QList<DueNotice>> claimNotices(const QString& userId, const QList<DueNotice>& notices);
     // Deletes every row of this user.
     QFuture<void> forgetUser(const QString& userId);
     // Deletes the user's kept answers of one endpoint: a write that changes that list makes them

@@ -3,6 +3,8 @@ kalvena_feature(store
     SOURCES
         AnswerTable.cpp AnswerTable.h
         TenderChangeTable.cpp TenderChangeTable.h
+        NoticeLedger.cpp NoticeLedger.h
+        due_notice.h
         stored_answer.h
         LocalStore.cpp LocalStore.h
         migrations.cpp migrations.h

@@ -32,6 +32,16 @@ const QList<Migration>& migrations()
                              " new_start TEXT NOT NULL,"
                              " description_changed INTEGER NOT NULL,"
                              " PRIMARY KEY (user_id, entry_id))") } },
+        // Due-date reminders given, one row per item, date and lead time: a date that moves is
+        // a new row, so the item is reminded of again for its new date.
+        { 4,
+            { QStringLiteral("CREATE TABLE due_notices ("
+                             " user_id TEXT NOT NULL,"
+                             " item_key TEXT NOT NULL,"
+                             " due_date TEXT NOT NULL," // yyyy-MM-dd, local calendar day
+                             " lead_days INTEGER NOT NULL,"
+                             " notified_at INTEGER NOT NULL," // UTC, milliseconds since the epoch
+                             " PRIMARY KEY (user_id, item_key, due_date, lead_days))") } },
     };
     return steps;
 }

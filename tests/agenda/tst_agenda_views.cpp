@@ -90,7 +90,8 @@ private Q_SLOTS:
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "confirmYes")));
         QVERIFY(ui.waitForScreen("home", 10000));
         QCOMPARE(ui.depth(), 1);
-        QCOMPARE(backend.requests.last().body, QByteArray(R"({"user_id":"7","token":"tok-7","id":"2"})"));
+        // The delete follows the list's fetch; the fresh shell's dashboard then fetches its own.
+        QCOMPARE(backend.requests.at(1).body, QByteArray(R"({"user_id":"7","token":"tok-7","id":"2"})"));
     }
 
     void failureCardRetries()

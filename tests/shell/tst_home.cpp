@@ -139,7 +139,9 @@ private Q_SLOTS:
                                   << "";
         QTest::newRow("below the list") << -1 << ""
                                         << "";
-        QTest::newRow("past the list") << 8 << ""
+        QTest::newRow("Yaklaşan Tarihler") << 8 << "YaklasanTarihlerPage"
+                                           << "";
+        QTest::newRow("past the list") << 9 << ""
                                        << "";
     }
 
@@ -170,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(firstDashboard->objectName(), QStringLiteral("homePage"));
 
         const QStringList titles { "Anasayfa", "İhaleler", "Akaryakıt", "Araclarım", "Ajandam", "İlanlarim",
-            "Haber/Duyuru", "Hakkında" };
+            "Haber/Duyuru", "Hakkında", "Yaklaşan Tarihler" };
         QObject* drawer = ui.find<QObject>("drawer");
         QVERIFY(drawer);
         QMetaObject::invokeMethod(drawer, "open");

@@ -210,12 +210,13 @@ private Q_SLOTS:
             QCOMPARE(bodyOf(store, key("u1", "akaryakit", "{}")), QByteArray("[]"));
         }
         RawConnection upgraded(path());
-        QCOMPARE(upgraded.value("PRAGMA user_version").toInt(), 3);
+        QCOMPARE(upgraded.value("PRAGMA user_version").toInt(), 4);
         QCOMPARE(
             upgraded.value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'answers_by_last_use'")
                 .toInt(),
             1);
         QCOMPARE(upgraded.value("SELECT count(*) FROM tender_changes").toInt(), 0);
+        QCOMPARE(upgraded.value("SELECT count(*) FROM due_notices").toInt(), 0);
         QCOMPARE(upgraded.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     }
 
@@ -244,6 +245,30 @@ private Q_SLOTS:
         await(store.noteTenderChanges("u1", { moved }));
         await(store.forgetUser("u1"));
         QCOMPARE(await(store.noteTenderChanges("u1", {})), QList<TenderChange>());
+    }
+
+    // Each reminder is given once, per user, across a reopening of the file; a moved date is a
+    // new reminder.
+    void claimsEachReminderOnce()
+    {
+        const DueNotice inspection30 { "arac/11/muayene", QDate(2027, 1, 12), 30 };
+        const DueNotice inspection7 { "arac/11/muayene", QDate(2027, 1, 12), 7 };
+        const DueNotice tender1 { "ajanda/5", QDate(2027, 2, 1), 1 };
+        {
+            LocalStore store(path());
+            QCOMPARE(await(store.claimNotices("u1", { inspection30, tender1 })), (QList<DueNotice> { inspection30, tender1 }));
+            QCOMPARE(await(store.claimNotices("u1", { inspection30, inspection7, tender1 })), QList<DueNotice> { inspection7 });
+            QCOMPARE(await(store.claimNotices("u2", { inspection30 })), QList<DueNotice> { inspection30 });
+        }
+        LocalStore reopened(path());
+        QCOMPARE(await(reopened.claimNotices("u1", { inspection30, inspection7 })), QList<DueNotice>());
+        const DueNotice renewed { "arac/11/muayene", QDate(2028, 1, 12), 30 };
+        QCOMPARE(await(reopened.claimNotices("u1", { renewed })), QList<DueNotice> { renewed });
+
+        // Signing out forgets them.
+        await(reopened.forgetUser("u1"));
+        QCOMPARE(await(reopened.claimNotices("u1", { inspection30 })), QList<DueNotice> { inspection30 });
+        QCOMPARE(await(reopened.claimNotices("u2", { inspection30 })), QList<DueNotice>());
     }
 };
 

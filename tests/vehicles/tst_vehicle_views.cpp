@@ -27,12 +27,30 @@ class TestVehicleViews : public QObject {
     static QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : "<missing>"; }
     static QString textIn(QQuickItem* root, const char* objectName) { return textOf(findItem(root, objectName)); }
 
-    // The shell on top with "Araclarım" chosen in its drawer.
-    static QQuickItem* openVehicles(ViewHarness& ui)
+    // The shell on top with "Araclarım" chosen in its drawer. The dashboard's due strip fetches
+    // its own lists first; those requests are let through and forgotten, so that the test counts
+    // the vehicle page's alone.
+    QQuickItem* openVehicles(ViewHarness& ui)
     {
         if (!ui.show("Home") || !ui.waitForScreen("home"))
             return nullptr;
+        return reopenVehicles(ui);
+    }
+
+    // From the dashboard again to the vehicle page, which is built anew and fetches anew.
+    QQuickItem* reopenVehicles(ViewHarness& ui)
+    {
         auto* shell = ui.find("home")->findChild<HomeState*>();
+        shell->_onSelectItem(0);
+        const bool stripDone = QTest::qWaitFor(
+            [&] {
+                QQuickItem* strip = findItem(ui.window, "dueStrip");
+                return strip && !strip->property("loading").toBool();
+            },
+            10000);
+        if (!stripDone)
+            return nullptr;
+        backend.requests.clear();
         shell->_onSelectItem(3);
         return ui.find("drawerBody")->property("item").value<QQuickItem*>();
     }
@@ -136,12 +154,10 @@ private Q_SLOTS:
 
         // Built again from the drawer, the page fetches anew; a failure ends the busy indicator.
         backend.answer(500, "[]");
-        auto* shell = ui.find("home")->findChild<HomeState*>();
-        shell->_onSelectItem(0);
-        shell->_onSelectItem(3);
+        QVERIFY(reopenVehicles(ui));
         QTRY_VERIFY_WITH_TIMEOUT(
             findItem(ui.window, "failedCard") && findItem(ui.window, "failedCard")->isVisible(), 10000);
-        QCOMPARE(backend.requests.size(), 2);
+        QCOMPARE(backend.requests.size(), 1);
         QVERIFY(!findItem(ui.window, "listBusy")->isVisible());
         QCOMPARE(ui.messages.size(), 1);
         QVERIFY(ui.screenshot("vehicles-failed"));
@@ -159,14 +175,14 @@ private Q_SLOTS:
         ui.app.useLocalStore(dir.filePath("store.sqlite"));
         backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
         QVERIFY(openVehicles(ui));
+        // The dashboard's strip has already kept this list: it may show at once, until the fresh answer.
         QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
-        QVERIFY(!findItem(ui.window, "keptBanner")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!findItem(ui.window, "keptBanner")->isVisible(), 10000);
+        QTRY_COMPARE(backend.requests.size(), 1);
         ui.app.localStore()->settled().waitForFinished();
 
         backend.answer(500, "[]");
-        auto* shell = ui.find("home")->findChild<HomeState*>();
-        shell->_onSelectItem(0);
-        shell->_onSelectItem(3);
+        QVERIFY(reopenVehicles(ui));
         QTRY_VERIFY_WITH_TIMEOUT(
             findItem(ui.window, "keptRetry") && findItem(ui.window, "keptRetry")->isVisible(), 10000);
         QVERIFY(textOf(findItem(ui.window, "keptText")).startsWith(QStringLiteral("Çevrimdışı: ")));
@@ -265,7 +281,8 @@ private Q_SLOTS:
         QVERIFY(ui.waitForScreen("home"));
         QCOMPARE(ui.depth(), 1);
         QCOMPARE(ui.find<QObject>("shellTitle")->property("text").toString(), QStringLiteral("Anasayfa"));
-        QCOMPARE(backend.requests.size(), 2);
+        // The save follows the list's fetch; the fresh shell's dashboard then fetches its own.
+        QVERIFY(backend.requests.size() >= 2);
         QVERIFY(backend.requests.at(1).body.contains(R"("a_plaka":"34 YENİ 7",)"));
     }
 };

@@ -1,0 +1,87 @@
+#include "due/HatirlatmaAyarlariPageState.h"
+
+#include "app/MessageBar.h"
+#include "due/daily_check.h"
+#include "due/due_upkeep.h"
+#include "due/reminders.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+HatirlatmaAyarlariPageState::HatirlatmaAyarlariPageState(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_settings(ReminderSettings::load())
+{
+    program = QCoreApplication::applicationFilePath();
+    m_settings.dailyCheck = DailyCheck::installed(); // what is on the system, whatever was saved
+}
+
+QVariantList HatirlatmaAyarlariPageState::leadOptions()
+{
+    QVariantList list;
+    for (int days : Reminders::offeredLeadDays()) {
+        const QString label
+            = days == 0 ? QStringLiteral("Günün kendisinde") : QStringLiteral("%1 gün önce").arg(days);
+        list.append(QVariantMap { { QStringLiteral("days"), days }, { QStringLiteral("label"), label } });
+    }
+    return list;
+}
+
+void HatirlatmaAyarlariPageState::setLeadChosen(int days, bool chosen)
+{
+    if (!Reminders::offeredLeadDays().contains(days) || m_settings.leadDays.contains(days) == chosen)
+        return;
+    if (chosen)
+        m_settings.leadDays.append(days);
+    else
+        m_settings.leadDays.removeAll(days);
+    std::sort(m_settings.leadDays.begin(), m_settings.leadDays.end(), std::greater<>());
+    save();
+}
+
+void HatirlatmaAyarlariPageState::setNotify(bool on)
+{
+    if (m_settings.notify == on)
+        return;
+    m_settings.notify = on;
+    save();
+}
+
+void HatirlatmaAyarlariPageState::setKeepCalendarFile(bool on)
+{
+    if (m_settings.keepCalendarFile == on)
+        return;
+    m_settings.keepCalendarFile = on;
+    save();
+}
+
+QString HatirlatmaAyarlariPageState::calendarFilePath() { return DueUpkeep::calendarFilePath(); }
+
+void HatirlatmaAyarlariPageState::setDailyCheck(bool on)
+{
+    if (m_settings.dailyCheck == on)
+        return;
+    const bool done = on ? DailyCheck::install(program) : DailyCheck::remove();
+    if (!done)
+        m_services.messageBar->show(on ? QStringLiteral("Günlük denetim kurulamadı.")
+                                       : QStringLiteral("Günlük denetim kaldırılamadı."));
+    m_settings.dailyCheck = DailyCheck::installed();
+    save();
+}
+
+void HatirlatmaAyarlariPageState::copyCalendarFilePath()
+{
+    if (auto* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(calendarFilePath());
+    m_services.messageBar->show(QStringLiteral("Dosya yolu kopyalandı"));
+}
+
+void HatirlatmaAyarlariPageState::save()
+{
+    m_settings.save();
+    Q_EMIT changed();
+}
