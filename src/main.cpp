@@ -13,12 +13,24 @@
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
+
+namespace {
+
+// The due board over whatever is shown, for a signed-in user.
+void openDueBoard(App& app)
+{
+    if (Utils::_parent.userId)
+        app.navigator()->push(Screens::YaklasanTarihlerPage, Navigator::Standard, { { "standalone", true } });
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -39,7 +51,10 @@ int main(int argc, char* argv[])
     // One window per data folder; runs without a window neither claim it nor defer to it.
     SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const bool windowless = arguments.contains(QStringLiteral("--self-test"));
-    if (!windowless && instance.claim() == SingleInstance::Outcome::HandedOver)
+    // Started from a reminder's "Aç": the due board, in the window that runs or in this one.
+    const bool dueBoardAsked = arguments.contains(QStringLiteral("--due-board"));
+    const auto request = dueBoardAsked ? SingleInstance::Request::DueBoard : SingleInstance::Request::Raise;
+    if (!windowless && instance.claim(request) == SingleInstance::Outcome::HandedOver)
         return 0;
     Startup::prepareApplication(application);
 
@@ -63,14 +78,26 @@ int main(int argc, char* argv[])
             for (QObject* root : engine.rootObjects())
                 if (auto* window = qobject_cast<QWindow*>(root))
                     SingleInstance::bringToFront(window);
-            if (Utils::_parent.userId)
-                app.navigator()->push(Screens::YaklasanTarihlerPage, Navigator::Standard, { { "standalone", true } });
+            openDueBoard(app);
         });
         // The TLS library loads off this thread, before the first request needs it.
         QThreadPool::globalInstance()->start([tls = app.tls()] { tls->get(); });
     });
     if (QCoreApplication::arguments().contains(QStringLiteral("--report-frames")))
         Startup::reportFrames(engine);
+    QObject::connect(&instance, &SingleInstance::dueBoardRequested, &engine, [&app] { openDueBoard(app); });
+    if (dueBoardAsked) {
+        // This start is the one window: the board goes over the main shell once that is reached
+        // (after the splash, or after signing in).
+        const QUrl home = Navigator::screenUrl(Screens::Home);
+        auto* once = new QObject(&engine);
+        QObject::connect(app.navigator(), &Navigator::pushRequested, once, [&app, home, once](const QUrl& page) {
+            if (page != home)
+                return;
+            once->deleteLater();
+            QTimer::singleShot(0, app.navigator(), [&app] { openDueBoard(app); });
+        });
+    }
     QObject::connect(&instance, &SingleInstance::activationRequested, &engine, [&engine] {
         for (QObject* root : engine.rootObjects())
             if (auto* window = qobject_cast<QWindow*>(root))

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr QByteArrayView raiseRequest = "raise\n";
+constexpr QByteArrayView dueBoardRequest = "due-board\n";
 constexpr QByteArrayView raisedAnswer = "raised\n";
 // A connect to a live local server completes at once; the bounds only guard against a run that hangs.
 constexpr int connectMs = 1000;
@@ -70,7 +71,7 @@ QString SingleInstance::serverName(const QString& dataFolder)
         + QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
-SingleInstance::Outcome SingleInstance::claim()
+SingleInstance::Outcome SingleInstance::claim(Request request)
 {
 #ifndef Q_OS_LINUX
     // Taking over a socket file that nobody answers on is a look, a removal and a listen: two starts
@@ -79,7 +80,7 @@ SingleInstance::Outcome SingleInstance::claim()
     lock.tryLock(connectMs + answerMs);
 #endif
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (handOver())
+        if (handOver(request))
             return Outcome::HandedOver;
         if (m_server.listen(m_name))
             return Outcome::Claimed;
@@ -95,7 +96,7 @@ SingleInstance::Outcome SingleInstance::claim()
     return Outcome::Unclaimed;
 }
 
-bool SingleInstance::handOver()
+bool SingleInstance::handOver(Request request)
 {
     QLocalSocket socket;
     socket.setSocketOptions(socketOptions);
@@ -110,7 +111,8 @@ bool SingleInstance::handOver()
     // Windows lets only the process the user just started bring a window to the front: pass that on.
     AllowSetForegroundWindow(ASFW_ANY);
 #endif
-    socket.write(raiseRequest.data(), raiseRequest.size());
+    const QByteArrayView line = request == Request::DueBoard ? dueBoardRequest : raiseRequest;
+    socket.write(line.data(), line.size());
     socket.waitForBytesWritten(connectMs);
     // The answer says the window came up. A run that is too busy to answer still has the folder,
     // and reads the request once it gets to it.
@@ -128,12 +130,15 @@ void SingleInstance::serve(QLocalSocket* client)
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
     connect(client, &QLocalSocket::readyRead, this, [this, client] {
         if (!client->canReadLine()) {
-            if (client->bytesAvailable() > raiseRequest.size())
+            if (client->bytesAvailable() > dueBoardRequest.size())
                 client->abort(); // not one of ours
             return;
         }
-        if (client->readLine() == raiseRequest) {
+        const QByteArray line = client->readLine();
+        if (line == raiseRequest || line == dueBoardRequest) {
             Q_EMIT activationRequested();
+            if (line == dueBoardRequest)
+                Q_EMIT dueBoardRequested();
             client->write(raisedAnswer.data(), raisedAnswer.size());
         }
         client->disconnectFromServer();

@@ -21,9 +21,14 @@ public:
         HandedOver, // another one runs and was told to come to the front: leave
         Unclaimed, // no socket could be made (logged): run without the guard
     };
+    // What a second start asks of the running one.
+    enum class Request {
+        Raise, // come to the front
+        DueBoard, // come to the front on the due board (a reminder's "Aç")
+    };
     // Cheap when nothing runs: a connect to a name nobody listens on fails at once. Of two starts
     // at the same moment one claims the name and the other hands over to it.
-    Outcome claim();
+    Outcome claim(Request request = Request::Raise);
 
     // The socket name: the same for every spelling of the same folder, another for another folder.
     static QString serverName(const QString& dataFolder);
@@ -33,9 +38,11 @@ public:
 Q_SIGNALS:
     // Another start of the app asked this one to come to the front.
     void activationRequested();
+    // ... on the due board; comes right after activationRequested().
+    void dueBoardRequested();
 
 private:
-    bool handOver();
+    bool handOver(Request request);
     void serve(QLocalSocket* client);
 
     QString m_name;

@@ -98,5 +98,6 @@ void DesktopNotifier::onActionInvoked(uint id, const QString& action)
 void DesktopNotifier::onClosed(uint id, uint reason)
 {
     Q_UNUSED(reason)
-    m_items.remove(id);
+    if (m_items.remove(id))
+        Q_EMIT closed();
 }

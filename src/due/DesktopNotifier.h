@@ -22,9 +22,14 @@ public:
 
     static constexpr auto openAction = "open";
 
+    // Reminders of this process that the service still shows (Linux; none on Windows).
+    int onScreen() const { return int(m_items.size()); }
+
 Q_SIGNALS:
     // "Aç" was picked on the reminder of this item.
     void opened(const QString& itemKey);
+    // The service took one of this process's reminders off the screen.
+    void closed();
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString& action);

@@ -1,6 +1,7 @@
 #include "due/check_due.h"
 
 #include "app/App.h"
+#include "due/DesktopNotifier.h"
 #include "due/DueReminder.h"
 #include "due/DueSources.h"
 #include "due/due_upkeep.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QTextStream>
 
 #include <cstring>
@@ -25,6 +27,29 @@ namespace {
         while (!done() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         return done();
+    }
+
+    // How long reminders on screen keep this run alive for their "Aç".
+    constexpr int openWindowMs = 10 * 60 * 1000;
+
+    // "Aç" on a reminder reaches only the process that sent it. While this run's reminders are on
+    // screen it stays to hear it, and then starts the app on the due board (a running window takes
+    // that over). It ends when the service has closed them all, or after ten minutes.
+    void awaitOpen(DesktopNotifier& notifier, QTextStream& out)
+    {
+        if (notifier.onScreen() == 0)
+            return;
+        out << "Hatırlatmalar ekranda; \"Aç\" seçilirse uygulama açılır (en çok 10 dakika beklenir).\n";
+        out.flush();
+        bool opened = false;
+        QObject::connect(&notifier, &DesktopNotifier::opened, &notifier, [&opened] {
+            if (opened)
+                return;
+            opened = true;
+            if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), { QStringLiteral("--due-board") }))
+                qWarning("kalvena: cannot start the app for the reminder");
+        });
+        waitFor([&] { return opened || notifier.onScreen() == 0; }, openWindowMs);
     }
 
 } // namespace
@@ -74,6 +99,7 @@ int run()
         out << "Yeni hatırlatma yok.\n";
     out.flush();
     app.localStore()->settled().waitForFinished();
+    awaitOpen(*app.notifier(), out);
     return 0;
 }
 

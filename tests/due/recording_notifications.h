@@ -50,6 +50,15 @@ public:
         m_bus.send(signal);
     }
 
+    // The service takes notification `id` off the screen (reason 2: dismissed by the user).
+    void close(uint id)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("NotificationClosed"));
+        signal << id << uint(2);
+        m_bus.send(signal);
+    }
+
 public Q_SLOTS:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
         const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout)

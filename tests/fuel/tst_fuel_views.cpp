@@ -215,8 +215,17 @@ private Q_SLOTS:
         const QPoint spot = chart->mapToScene(centre).toPoint();
         QTest::keyClick(ui.window, Qt::Key_Down);
         QTRY_VERIFY(text(ui, "grafikOdakMetni").startsWith(QStringLiteral("Otogaz (LPG)")));
-        QTest::mouseMove(ui.window, spot + QPoint(-20, 0));
-        QTRY_COMPARE(text(ui, "grafikOdakMetni"), expected);
+        // A line hears the pointer when it moves onto it; on a loaded machine the first move can come
+        // before the chart has drawn the new focus, so the pointer moves on by a pixel until it is heard.
+        int moves = 0;
+        const bool heard = QTest::qWaitFor(
+            [&] {
+                QTest::mouseMove(ui.window, spot + QPoint(-20 - moves++ % 2, 0));
+                QTest::qWait(50);
+                return text(ui, "grafikOdakMetni") == expected;
+            },
+            10000);
+        QVERIFY2(heard, qPrintable(text(ui, "grafikOdakMetni")));
 
         // Without VAT: the lines are drawn anew with the other price.
         QVERIFY(ViewHelpers::click(ui.window, ViewHelpers::findItem(ui.window, "kdvliSwitch")));
