@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QWindow>
@@ -19,13 +20,23 @@ namespace {
                 return window;
         return nullptr;
     }
+
+    // Where the dialog opens: the folder of the last file saved in this run, else the documents
+    // folder, else home (a fresh account may have no documents folder yet).
+    QString lastFolder;
+    QString startFolder()
+    {
+        if (!lastFolder.isEmpty() && QDir(lastFolder).exists())
+            return lastFolder;
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QDir(documents).exists() ? documents : QDir::homePath();
+    }
 } // namespace
 
 SaveFileChooser platform()
 {
     return [](const SaveFileQuestion& question, std::function<void(std::optional<QString>)> answer) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        auto* dialog = new QFileDialog(nullptr, question.title, QDir(folder).filePath(question.proposedName),
+        auto* dialog = new QFileDialog(nullptr, question.title, QDir(startFolder()).filePath(question.proposedName),
             question.filter);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
@@ -38,6 +49,8 @@ SaveFileChooser platform()
         QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [answer, answered](const QString& path) {
             if (std::exchange(*answered, true))
                 return;
+            if (!path.isEmpty())
+                lastFolder = QFileInfo(path).absolutePath();
             answer(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
         });
         QObject::connect(dialog, &QFileDialog::finished, dialog, [answer, answered](int) {

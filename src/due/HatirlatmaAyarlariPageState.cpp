@@ -1,9 +1,11 @@
 #include "due/HatirlatmaAyarlariPageState.h"
 
 #include "app/MessageBar.h"
+#include "due/DueSources.h"
 #include "due/daily_check.h"
 #include "due/due_upkeep.h"
 #include "due/reminders.h"
+#include "session/Utils.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -57,6 +59,26 @@ void HatirlatmaAyarlariPageState::setKeepCalendarFile(bool on)
         return;
     m_settings.keepCalendarFile = on;
     save();
+    if (on && Utils::_parent.userId)
+        writeCalendarFileNow();
+}
+
+// A calendar program is pointed at the file right after it is turned on: it is written at once,
+// from the lists as they are now (fresh, or the kept ones when the back end cannot be reached).
+void HatirlatmaAyarlariPageState::writeCalendarFileNow()
+{
+    if (!m_sources) {
+        m_sources = new DueSources(m_services, this);
+        connect(m_sources, &DueSources::changed, this, [this] {
+            if (!m_writePending || m_sources->loading())
+                return;
+            m_writePending = false;
+            if (!m_sources->failed() && m_settings.keepCalendarFile)
+                DueUpkeep::writeCalendarFile(m_sources->vehicles(), m_sources->agenda(), m_clock());
+        });
+    }
+    m_writePending = true;
+    m_sources->fetch();
 }
 
 QString HatirlatmaAyarlariPageState::calendarFilePath() { return DueUpkeep::calendarFilePath(); }

@@ -3,9 +3,14 @@
 #include "app/Services.h"
 #include "due/ReminderSettings.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
+
+#include <functional>
+
+class DueSources;
 
 // The reminder settings: how many days before a date to remind, whether to remind at all, and
 // whether to keep a calendar file up to date. Every change is saved at once.
@@ -40,6 +45,7 @@ public:
     // The program the daily check runs (this one; tests give another).
     QString program;
     const ReminderSettings& settings() const { return m_settings; }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // Chooses or drops one lead time.
     Q_INVOKABLE void setLeadChosen(int days, bool chosen);
@@ -52,6 +58,11 @@ Q_SIGNALS:
 private:
     void save();
 
+    void writeCalendarFileNow();
+
     Services m_services;
     ReminderSettings m_settings;
+    DueSources* m_sources = nullptr; // made when the kept file is turned on
+    bool m_writePending = false;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };

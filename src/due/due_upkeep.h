@@ -14,6 +14,9 @@ namespace DueUpkeep {
 void afterFreshLists(const Services& services, const std::optional<QString>& userId, const QList<Araclarim>& vehicles,
     const QList<Ajandam>& agenda, const QDateTime& now);
 
+// Writes the kept calendar file from these lists (with the lead times of the settings).
+void writeCalendarFile(const QList<Araclarim>& vehicles, const QList<Ajandam>& agenda, const QDateTime& now);
+
 // Where the kept calendar file lives: <AppDataLocation>/kalvena-tarihler.ics.
 QString calendarFilePath();
 

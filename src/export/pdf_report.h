@@ -20,9 +20,9 @@ struct PdfReport {
 };
 
 // The report as an A4 PDF, in the app's own font (embedded, so Turkish letters read back as they
-// are written); the header row repeats on every page. Made on the interface thread: Qt's font
-// engines are not safe to load from another thread while the window loads the same font (seen
-// crashing in FreeType), so only the file is written elsewhere (writeFileBytes).
+// are written); the header row repeats on every page. Laid out off the interface thread; each
+// thread has font engines of its own, but the font files must be registered before any text is
+// shown (registerReportFonts at start-up): registering one later freed engines still in use.
 QByteArray pdfReportBytes(const PdfReport& report);
 
 // The family the report is set in, and the registration of its embedded files with the font

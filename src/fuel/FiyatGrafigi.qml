@@ -121,7 +121,8 @@ ColumnLayout {
                 id: yAxis
                 min: view.grafik.yMin
                 max: view.grafik.yMax
-                labelFormat: "%.2f"
+                tickCount: view.grafik.yTickCount
+                labelFormat: view.grafik.yLabelFormat
                 labelsFont.pixelSize: 11
             }
 

@@ -103,18 +103,16 @@ std::pair<double, double> FiyatGrafigiState::fiyatAraligi() const
     return lo > hi ? std::pair { 0.0, 0.0 } : std::pair { lo, hi };
 }
 
-// Room below the lowest price and above the highest, so a flat line does not lie on an axis.
-double FiyatGrafigiState::yMin() const
+FiyatGrafigi::FiyatEkseni FiyatGrafigiState::eksen() const
 {
     const auto [lo, hi] = fiyatAraligi();
-    return std::max(0.0, lo - std::max((hi - lo) * 0.1, 1.0));
+    return FiyatGrafigi::fiyatEkseni(lo, hi);
 }
 
-double FiyatGrafigiState::yMax() const
-{
-    const auto [lo, hi] = fiyatAraligi();
-    return hi + std::max((hi - lo) * 0.1, 1.0);
-}
+double FiyatGrafigiState::yMin() const { return eksen().min; }
+double FiyatGrafigiState::yMax() const { return eksen().max; }
+int FiyatGrafigiState::yTickCount() const { return eksen().tickCount; }
+QString FiyatGrafigiState::yLabelFormat() const { return QStringLiteral("%.%1f").arg(eksen().ondalik); }
 
 QList<Basamak> FiyatGrafigiState::basamaklar(int seri) const
 {

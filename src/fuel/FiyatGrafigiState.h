@@ -26,6 +26,8 @@ class FiyatGrafigiState : public QObject {
     Q_PROPERTY(QDateTime xMax READ xMax NOTIFY changed)
     Q_PROPERTY(double yMin READ yMin NOTIFY changed)
     Q_PROPERTY(double yMax READ yMax NOTIFY changed)
+    Q_PROPERTY(int yTickCount READ yTickCount NOTIFY changed)
+    Q_PROPERTY(QString yLabelFormat READ yLabelFormat NOTIFY changed) // "%.1f"
     // The price in focus: its line, its step, where it is drawn and what it says.
     Q_PROPERTY(int odakSeri READ odakSeri NOTIFY odakChanged)
     Q_PROPERTY(int odakAdim READ odakAdim NOTIFY odakChanged)
@@ -56,6 +58,8 @@ public:
     QDateTime xMax() const;
     double yMin() const;
     double yMax() const;
+    int yTickCount() const;
+    QString yLabelFormat() const;
     const QList<FiyatGrafigi::Seri>& cizgiler() const { return m_seriler; }
 
     int odakSeri() const { return m_odakSeri; }
@@ -85,6 +89,7 @@ Q_SIGNALS:
 private:
     void yenile();
     std::pair<double, double> fiyatAraligi() const; // the lowest and highest price drawn
+    FiyatGrafigi::FiyatEkseni eksen() const;
     QList<FiyatGrafigi::Basamak> basamaklar(int seri) const;
     void odakla(int seri, int adim);
     void adimla(int yon);

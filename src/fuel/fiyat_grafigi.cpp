@@ -117,4 +117,30 @@ QList<IlceFiyati> enUcuz(const QList<AkaryakitResponse>& rows, const QString& ad
     return out;
 }
 
+FiyatEkseni fiyatEkseni(double enDusuk, double enYuksek)
+{
+    // Room below and above, so a flat line does not lie on an axis.
+    const double pay = std::max((enYuksek - enDusuk) * 0.1, 1.0);
+    const double lo = std::max(0.0, enDusuk - pay);
+    const double hi = enYuksek + pay;
+    // About four intervals; the step rounded up to 1, 2, 2.5 or 5 times a power of ten.
+    const double kaba = (hi - lo) / 4;
+    const double onluk = std::pow(10.0, std::floor(std::log10(kaba)));
+    double adim = 10 * onluk;
+    for (const double carpan : { 1.0, 2.0, 2.5, 5.0 })
+        if (carpan * onluk >= kaba * (1 - 1e-9)) {
+            adim = carpan * onluk;
+            break;
+        }
+    int ondalik = 0;
+    while (ondalik < 6 && std::abs(adim * std::pow(10.0, ondalik) - std::round(adim * std::pow(10.0, ondalik))) > 1e-6)
+        ++ondalik;
+    FiyatEkseni eksen;
+    eksen.min = std::floor(lo / adim + 1e-9) * adim;
+    eksen.max = std::ceil(hi / adim - 1e-9) * adim;
+    eksen.tickCount = int(std::lround((eksen.max - eksen.min) / adim)) + 1;
+    eksen.ondalik = ondalik;
+    return eksen;
+}
+
 } // namespace FiyatGrafigi

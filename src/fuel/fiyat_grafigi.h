@@ -52,4 +52,16 @@ struct IlceFiyati {
 // readable price that day are left out, equal prices keep the answer's order.
 QList<IlceFiyati> enUcuz(const QList<AkaryakitResponse>& rows, const QString& adi, const QDate& gun, bool kdvli);
 
+// The price axis: from a little under the lowest price to a little over the highest, on round
+// ticks (a step of 1, 2, 2.5 or 5 times a power of ten) that the labels show with just the decimals
+// the step needs.
+struct FiyatEkseni {
+    double min = 0;
+    double max = 0;
+    int tickCount = 2;
+    int ondalik = 0;
+    bool operator==(const FiyatEkseni&) const = default;
+};
+FiyatEkseni fiyatEkseni(double enDusuk, double enYuksek);
+
 } // namespace FiyatGrafigi

@@ -150,9 +150,8 @@ void AraclarimListPageState::disaAktar()
 void AraclarimListPageState::pdfRaporu()
 {
     const QDateTime now = m_clock();
-    // Laid out here (the font engines belong to this thread), written off it.
     m_disaAktarma->start({ QStringLiteral("Araç Raporu"),
                              FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("pdf")),
                              FileExport::pdfFilter() },
-        [pdf = pdfReportBytes(vehicleReport(m_records, now))](const QString& path) { writeFileBytes(path, pdf); });
+        [report = vehicleReport(m_records, now)](const QString& path) { writeFileBytes(path, pdfReportBytes(report)); });
 }

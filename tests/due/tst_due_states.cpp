@@ -3,6 +3,7 @@
 #include "app/ModalRequest.h"
 #include "app/Navigator.h"
 #include "due/DueStripState.h"
+#include "due/HatirlatmaAyarlariPageState.h"
 #include "due/YaklasanTarihlerPageState.h"
 #include "due/due_fixtures.h"
 #include "network/MobileApi.h"
@@ -127,6 +128,24 @@ private Q_SLOTS:
         QTRY_COMPARE(asked.size(), 2);
         QCOMPARE(messages.size(), 1);
         app->navigator()->setSaveFileChooser(SaveFileDialog::platform());
+    }
+
+    // Turned on, the kept calendar file is there at once, for a calendar program to be pointed at.
+    void keptCalendarFileWrittenWhenTurnedOn()
+    {
+        const QString path = HatirlatmaAyarlariPageState::calendarFilePath();
+        QFile::remove(path);
+        DueFixtures::serve(backend, 200, DueFixtures::vehicles(today), DueFixtures::agenda(today));
+        HatirlatmaAyarlariPageState settings(services(), nullptr);
+        const auto restore = qScopeGuard([&] {
+            settings.setKeepCalendarFile(false);
+            QFile::remove(path);
+        });
+        settings.setKeepCalendarFile(true);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("BEGIN:VEVENT"), 8);
     }
 
     void stripCountsTheNextThirtyDays_data()

@@ -93,6 +93,30 @@ private Q_SLOTS:
         QCOMPARE(yaz(out), drawn);
     }
 
+    // Round ticks around the prices drawn, with room above and below.
+    void fiyatEkseni_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QString>("axis"); // min..max / ticks / decimals
+        QTest::newRow("fuel prices") << 38.0 << 41.5 << "36..44/5/0";
+        QTest::newRow("one flat price") << 48.24 << 48.24 << "47..49.5/6/1";
+        QTest::newRow("close prices") << 41.2 << 41.3 << "40..43/4/0";
+        QTest::newRow("wide range") << 26.1 << 48.24 << "20..60/5/0";
+        QTest::newRow("step of 2.5") << 12.0 << 19.0 << "10..20/5/1";
+        QTest::newRow("near zero stays at zero") << 0.5 << 0.8 << "0..2/5/1";
+        QTest::newRow("large") << 1200.0 << 1900.0 << "1000..2000/5/0";
+    }
+    void fiyatEkseni()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        const FiyatGrafigi::FiyatEkseni e = FiyatGrafigi::fiyatEkseni(lo, hi);
+        QFETCH(QString, axis);
+        QCOMPARE(QStringLiteral("%1..%2/%3/%4").arg(e.min).arg(e.max).arg(e.tickCount).arg(e.ondalik), axis);
+        QVERIFY(e.min <= lo && e.max >= hi);
+    }
+
     void enUcuz_data()
     {
         QTest::addColumn<QList<AkaryakitResponse>>("rows");
