@@ -78,12 +78,29 @@ ApplicationWindow {
         pop()
     }
 
+    // A change of screens waits for the one under way to end: cut short, a fade-in leaves the
+    // screen beneath transparent when it shows again.
+    property var waiting: []
+
+    function whenStill(change) {
+        if (stack.busy)
+            waiting.push(change)
+        else
+            change()
+    }
+
     Connections {
         target: Navigator
-        function onPushRequested(page, transition, properties) { window.push(page, transition, properties) }
-        function onReplaceAllRequested(page, transition, properties) { window.replaceAll(page, transition, properties) }
-        function onReplaceTopRequested(page, transition, properties) { window.replaceTop(page, transition, properties) }
-        function onBackRequested() { window.pop() }
+        function onPushRequested(page, transition, properties) {
+            window.whenStill(() => window.push(page, transition, properties))
+        }
+        function onReplaceAllRequested(page, transition, properties) {
+            window.whenStill(() => window.replaceAll(page, transition, properties))
+        }
+        function onReplaceTopRequested(page, transition, properties) {
+            window.whenStill(() => window.replaceTop(page, transition, properties))
+        }
+        function onBackRequested() { window.whenStill(() => window.pop()) }
     }
 
     StackView {
@@ -91,6 +108,10 @@ ApplicationWindow {
         objectName: "stack"
         anchors.fill: parent
         initialItem: window.showSplash ? splash : blank
+        onBusyChanged: {
+            while (!busy && window.waiting.length > 0)
+                window.waiting.shift()()
+        }
     }
 
     MessageBarHost {}
@@ -98,10 +119,10 @@ ApplicationWindow {
 
     Shortcut {
         sequences: ["Esc", "Alt+Left", StandardKey.Back]
-        onActivated: window.goBack()
+        onActivated: window.whenStill(window.goBack)
         // Where the platform's Back key is Alt+Left itself (Linux, Windows) the two entries match
         // the same keys, which Qt reports as ambiguous instead of activated.
-        onActivatedAmbiguously: window.goBack()
+        onActivatedAmbiguously: window.whenStill(window.goBack)
     }
 
     ShortcutSheet { id: shortcutSheet }

@@ -48,6 +48,26 @@ private Q_SLOTS:
         }
     }
 
+    // A screen asked for while another is still fading in waits for it: back again, the screen
+    // beneath is whole, not left transparent by a fade cut short.
+    void aChangeWaitsForTheOneUnderWay()
+    {
+        ViewHarness ui;
+        QVERIFY(ui.show("PlaceholderPage", { { "title", "Önce" } }));
+        ui.app.navigator()->push("PlaceholderPage", Navigator::Fade, { { "title", "Altta" } });
+        ui.app.navigator()->push("PlaceholderPage", Navigator::Standard, { { "title", "Üstte" } });
+        QTRY_COMPARE_WITH_TIMEOUT(ui.depth(), 4, 5000);
+        QTRY_VERIFY(!ui.find("stack")->property("busy").toBool());
+        QCOMPARE(ui.currentScreen()->property("title").toString(), QStringLiteral("Üstte"));
+        ui.app.navigator()->back();
+        QTRY_COMPARE(ui.depth(), 3);
+        QTRY_VERIFY(!ui.find("stack")->property("busy").toBool());
+        QQuickItem* beneath = ui.currentScreen();
+        QCOMPARE(beneath->property("title").toString(), QStringLiteral("Altta"));
+        QVERIFY(beneath->isVisible());
+        QCOMPARE(beneath->opacity(), 1.0);
+    }
+
     void unknownScreensOpenNothing()
     {
         Navigator nav(nullptr);
