@@ -2,6 +2,7 @@
 
 #include "agenda/Ajandam.h"
 #include "vehicles/Araclarim.h"
+#include "vehicles/vehicle_card.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -33,8 +34,7 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-// The casco date a vehicle gets when none was entered; it is no date at all.
-inline constexpr auto kaskoPlaceholder = "2000-10-10";
+using VehicleCard::kaskoPlaceholder;
 
 // Every readable date, past ones first, then by days left; equal days by the moment, then in
 // the order given (vehicles before agenda entries). Missing, empty and unreadable dates are

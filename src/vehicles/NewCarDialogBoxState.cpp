@@ -1,5 +1,7 @@
 #include "vehicles/NewCarDialogBoxState.h"
 
+#include "vehicles/vehicle_card.h"
+
 #include "app/MessageBar.h"
 #include "session/Utils.h"
 #include "store/LocalStore.h"
@@ -63,7 +65,7 @@ void NewCarDialogBoxState::save()
         return;
     }
     if (m_kaskoCaption == kaskoStart)
-        m_record.aKasko = QStringLiteral("2000-10-10");
+        m_record.aKasko = QString::fromLatin1(VehicleCard::kaskoPlaceholder);
     for (auto* figure : { &m_record.aOdeneny, &m_record.aGidenk, &m_record.aBakimk })
         if (!*figure)
             *figure = QStringLiteral("1");

@@ -13,6 +13,9 @@
 // here writes into the record.
 namespace VehicleCard {
 
+// The casco date a vehicle gets when none was entered; it is no date at all.
+inline constexpr auto kaskoPlaceholder = "2000-10-10";
+
 // A text of the form year-month-day, optionally followed by a time of day, read as local time:
 // microseconds since the epoch. Nothing for anything else (also for an impossible date).
 std::optional<qint64> parseLocalMicros(const QString& text);

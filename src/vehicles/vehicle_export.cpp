@@ -9,19 +9,31 @@ namespace {
 struct DueField {
     QString name;
     std::optional<QString> Araclarim::*field;
-    bool emptyIsNow; // as on the card: casco has no "empty means now"
+    bool kasko = false;
 };
 
 const QList<DueField>& dueFields()
 {
     // The card's order.
     static const QList<DueField> fields {
-        { QStringLiteral("Sigorta"), &Araclarim::aSigorta, true },
-        { QStringLiteral("Muayene"), &Araclarim::aMuayene, true },
-        { QStringLiteral("Egzoz"), &Araclarim::aEgsoz, true },
-        { QStringLiteral("Kasko"), &Araclarim::aKasko, false },
+        { QStringLiteral("Sigorta"), &Araclarim::aSigorta },
+        { QStringLiteral("Muayene"), &Araclarim::aMuayene },
+        { QStringLiteral("Egzoz"), &Araclarim::aEgsoz },
+        { QStringLiteral("Kasko"), &Araclarim::aKasko, true },
     };
     return fields;
+}
+
+// A due date as the register gives it: an empty date, and the date a vehicle added without casco
+// is saved with, are no date (as on the due board; the card counts an empty date as today, which in
+// a report would read as a date that falls due now).
+std::optional<QString> dueDate(const Araclarim& a, const DueField& due)
+{
+    const std::optional<QString>& date = a.*(due.field);
+    if (!date || date->trimmed().isEmpty()
+        || (due.kasko && date->trimmed() == QLatin1String(VehicleCard::kaskoPlaceholder)))
+        return std::nullopt;
+    return date;
 }
 
 ExportCell::Value daysLeft(const VehicleCard::Countdown& c)
@@ -82,8 +94,8 @@ ExportTable vehicleTable(const QList<Araclarim>& vehicles, const QDateTime& now)
         QList<ExportCell::Value> row { ExportCell::text(a.aMarka), ExportCell::text(a.aModel),
             ExportCell::numberText(a.aYili), ExportCell::text(a.aPlaka), ExportCell::text(a.aYakit) };
         for (const DueField& due : dueFields()) {
-            const auto& date = a.*(due.field);
-            row << ExportCell::date(date) << daysLeft(VehicleCard::countdown(date, now, due.emptyIsNow, dates));
+            const auto date = dueDate(a, due);
+            row << ExportCell::date(date) << daysLeft(VehicleCard::countdown(date, now, false, dates));
         }
         row << ExportCell::date(a.aBakimt) << ExportCell::numberText(a.aBakimk) << ExportCell::numberText(a.aOdeneny)
             << ExportCell::numberText(a.aGidenk) << perKm(a.aOdeneny, a.aGidenk) << ExportCell::text(a.aNot);
@@ -109,8 +121,8 @@ PdfReport vehicleReport(const QList<Araclarim>& vehicles, const QDateTime& now)
                 + joined({ orEmpty(a.aMarka), orEmpty(a.aModel), orEmpty(a.aYili) }),
             {}, true });
         for (const DueField& due : dueFields()) {
-            const auto& date = a.*(due.field);
-            const VehicleCard::Countdown c = VehicleCard::countdown(date, now, due.emptyIsNow, dates);
+            const auto date = dueDate(a, due);
+            const VehicleCard::Countdown c = VehicleCard::countdown(date, now, false, dates);
             const QString when = ExportCell::display(ExportCell::date(date));
             const QString left = c.kind == VehicleCard::Countdown::Days ? QString::number(c.days)
                     + (c.overdue() ? QStringLiteral(" gün (geçti)") : QStringLiteral(" gün kaldı"))

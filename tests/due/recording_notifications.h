@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 
 // A desktop notification service of the test's own: registered as org.freedesktop.Notifications
 // on the session bus, through a connection of its own (as a real service is another process),
-// it records every Notify call and can press a notification's action.
-class RecordingNotifications : public QObject {
+// it records every Notify call and can press a notification's action. Other tests' apps on the same
+// bus may notify too: only the calls of the process under test are kept.
+class RecordingNotifications : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
@@ -22,6 +26,9 @@ public:
         uint id = 0;
     };
     QList<Call> calls;
+
+    // Keeps the calls of process `pid` only (this process until told otherwise).
+    void onlyFrom(qint64 pid) { m_from = pid; }
 
     RecordingNotifications()
         : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("recording-notifications")))
@@ -66,11 +73,15 @@ public Q_SLOTS:
         Q_UNUSED(replacesId)
         Q_UNUSED(appIcon)
         Q_UNUSED(expireTimeout)
-        calls.append({ appName, summary, body, actions, hints, uint(calls.size() + 1) });
-        return uint(calls.size());
+        const uint id = ++m_lastId;
+        if (connection().interface()->servicePid(message().service()).value() == m_from)
+            calls.append({ appName, summary, body, actions, hints, id });
+        return id;
     }
     QStringList GetCapabilities() { return { QStringLiteral("actions"), QStringLiteral("body") }; }
 
 private:
     QDBusConnection m_bus;
+    qint64 m_from = QCoreApplication::applicationPid();
+    uint m_lastId = 0;
 };

@@ -13,3 +13,5 @@ target_link_libraries(tst_check_due PRIVATE Qt6::DBus)
 target_compile_definitions(tst_check_due PRIVATE KALVENA_APP="$<TARGET_FILE:kalvena>")
 add_dependencies(tst_check_due kalvena)
 kalvena_test(tst_daily_check due/tst_daily_check.cpp)
+# Each of these is the session bus's notification service while it runs: one at a time.
+set_tests_properties(tst_reminders tst_reminders_istanbul tst_check_due PROPERTIES RESOURCE_LOCK notification-service)

@@ -35,6 +35,7 @@ class TestCheckDue : public QObject {
         env.insert("KALVENA_EXTRA_CA", FakeBackend::caFile());
         check.setProcessEnvironment(env);
         check.start(QStringLiteral(KALVENA_APP), { "--check-due" });
+        check.waitForStarted();
     }
 
     // Waits for the check to end by itself and returns what it printed; the exit code must be 0.
@@ -94,6 +95,7 @@ private Q_SLOTS:
 
         QProcess first;
         startCheck(first, home.path());
+        service.onlyFrom(first.processId());
         QByteArray printed;
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -125,8 +127,9 @@ private Q_SLOTS:
 
         QProcess second;
         startCheck(second, home.path());
+        service.onlyFrom(second.processId());
         QCOMPARE(ended(second), QStringLiteral("Yeni hatırlatma yok."));
-        QCOMPARE(service.calls.size(), shown);
+        QCOMPARE(service.calls.size(), shown); // none of them from the second run
     }
 
     // Reminders the service takes off the screen end the run without starting anything.
@@ -137,6 +140,7 @@ private Q_SLOTS:
         QTemporaryDir otherHome; // a store without a ledger: everything due is new there
         QProcess check;
         startCheck(check, otherHome.path());
+        service.onlyFrom(check.processId());
         QVERIFY(QTest::qWaitFor([&] { return !service.calls.isEmpty(); }, 60000));
         QTest::qWait(300);
         for (const auto& call : std::as_const(service.calls))

@@ -141,6 +141,7 @@ private Q_SLOTS:
             settings.setKeepCalendarFile(false);
             QFile::remove(path);
         });
+        settings.setKeepCalendarFile(false); // another test may have left it on
         settings.setKeepCalendarFile(true);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
         QFile file(path);

@@ -173,18 +173,17 @@ private Q_SLOTS:
         QVERIFY(is(1, 5, "datetime", "2027-01-29T00:00:00"));  QVERIFY(is(1, 6, "int", 44));
         QVERIFY(is(1, 7, "datetime", "2026-12-14T00:00:00"));  QVERIFY(is(1, 8, "int", -1));
         QVERIFY(is(1, 9, "datetime", "2026-12-15T00:00:00"));  QVERIFY(is(1, 10, "int", 0));
-        QVERIFY(is(1, 11, "datetime", "2000-10-10T00:00:00"));
+        QVERIFY(is(1, 11, "none", QJsonValue::Null));          QVERIFY(is(1, 12, "none", QJsonValue::Null));
         QVERIFY(is(1, 13, "datetime", "2026-01-05T00:00:00")); QVERIFY(is(1, 14, "int", 184250));
         QVERIFY(is(1, 15, "int", 150)); QVERIFY(is(1, 16, "int", 185)); QVERIFY(is(1, 17, "float", 0.81));
-        // Empty dates: inspection, insurance and exhaust count as today, casco as no date.
+        // Empty dates and the casco placeholder above are no dates: nothing falls due.
         QVERIFY(is(2, 3, "str", "06 ÖĞR 455"));
-        QVERIFY(is(2, 7, "none", QJsonValue::Null));           QVERIFY(is(2, 8, "int", 0));
+        QVERIFY(is(2, 7, "none", QJsonValue::Null));           QVERIFY(is(2, 8, "none", QJsonValue::Null));
         QVERIFY(is(2, 11, "none", QJsonValue::Null));          QVERIFY(is(2, 12, "none", QJsonValue::Null));
         QVERIFY(is(2, 13, "none", QJsonValue::Null));          QVERIFY(is(2, 17, "int", 1));
         // Figures that are no numbers stay as written; no quotient without kilometres.
         QVERIFY(is(3, 15, "str", "abc")); QVERIFY(is(3, 16, "int", 0)); QVERIFY(is(3, 17, "none", QJsonValue::Null));
         // clang-format on
-        QVERIFY(cell(sheet, 1, 12)[1].toInt() < -9000);
         QCOMPARE(cell(sheet, 1, 5)[2].toString(), QStringLiteral("dd.mm.yyyy"));
         QVERIFY(cell(sheet, 1, 18)[1].toString().startsWith("Ön balatalar ve yağ filtresi değişti."));
 
