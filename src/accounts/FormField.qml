@@ -21,6 +21,7 @@ ColumnLayout {
 
     Label {
         id: labelText
+        Accessible.ignored: true // the field itself is named after it
         color: field.error ? "#D32F2F" : "#616161"
         font.pixelSize: 12
         textFormat: Text.PlainText
@@ -31,12 +32,15 @@ ColumnLayout {
         maximumLength: field.maxLength
         selectByMouse: true
         onTextEdited: field.edited(text)
+        Accessible.name: field.label
+        Accessible.description: field.error !== "" ? field.error : input.placeholderText
     }
     RowLayout {
         Layout.fillWidth: true
         visible: field.error !== "" || field.showCounter
         Label {
             objectName: "fieldError"
+            Accessible.ignored: text === "" // read with the field, as its description
             Layout.fillWidth: true
             text: field.error
             color: "#D32F2F"
