@@ -12,6 +12,9 @@ Page {
     background: Rectangle { color: "#FAFAFA" }
 
     IlanPageState { id: board }
+    // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
+    function refresh() { board.ac() }
+    function addNew() { board.ekle() }
     Component.onCompleted: board.ac()
     // The header and its fetch button come back with the failure.
     Connections {

@@ -11,6 +11,9 @@ Page {
     background: Rectangle { color: "white" }
 
     IlanlarimListPageState { id: mine }
+    // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
+    function refresh() { mine.yukle() }
+    function addNew() { mine.ekle() }
     Component.onCompleted: mine.yukle()
 
     KeptBanner {

@@ -11,6 +11,8 @@ Page {
     background: Rectangle { color: "white" }
 
     AjandamListPageState { id: agenda }
+    // F5 fetches again (the window's shortcut calls this).
+    function refresh() { agenda.fetchAjandamList() }
     Component.onCompleted: agenda.fetchAjandamList()
 
     KeptBanner {

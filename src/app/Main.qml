@@ -137,6 +137,30 @@ ApplicationWindow {
         onActivated: Qt.quit()
     }
 
+    // The screen the keys act on: the top one, or the page the shell shows in its drawer.
+    function activePage() {
+        const top = stack.currentItem
+        return top && typeof top.activePage === "function" ? top.activePage() : top
+    }
+
+    Shortcut {
+        sequence: "F5"
+        onActivated: {
+            const page = window.activePage()
+            if (page && typeof page.refresh === "function")
+                page.refresh()
+        }
+    }
+
+    Shortcut {
+        sequence: StandardKey.New
+        onActivated: {
+            const page = window.activePage()
+            if (page && typeof page.addNew === "function")
+                page.addNew()
+        }
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.BackButton

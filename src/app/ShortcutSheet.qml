@@ -20,6 +20,8 @@ Popup {
         ["↑ ↓", "Menüde gezin"],
         ["Esc, Alt+Sol", "Geri dön, açık iletişim kutusunu kapat"],
         ["Ctrl+1 … Ctrl+9", "Menüdeki sayfayı aç"],
+        ["F5", "Listeyi yeniden getir"],
+        ["Ctrl+N", "Yeni kayıt ekle (araç, ilan)"],
         ["Ctrl+Q", "Uygulamadan çık"],
         ["F1", "Bu liste"]
     ]

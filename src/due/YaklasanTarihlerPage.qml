@@ -18,6 +18,8 @@ Page {
         }
     }
     Component.onCompleted: board.fetch()
+    // F5 fetches again (the window's shortcut calls this).
+    function refresh() { board.fetch() }
 
     // Opened from a reminder, above the shell: a title bar of its own.
     property bool standalone: false

@@ -11,6 +11,8 @@ Page {
     background: Rectangle { color: "white" }
 
     AkaryakitPageState { id: fuel }
+    // F5 fetches again (the window's shortcut calls this).
+    function refresh() { fuel.getir() }
     readonly property color indigo: Material.color(Material.Indigo, Material.Shade200)
     readonly property color grey: Material.color(Material.Grey)
     readonly property color deepOrange: Material.color(Material.DeepOrange)

@@ -84,6 +84,8 @@ Page {
         objectName: "drawerBody"
         anchors.fill: parent
     }
+    // The window's F5 and Ctrl+N act on the page shown here.
+    function activePage() { return body.item }
 
     Connections {
         target: body.item

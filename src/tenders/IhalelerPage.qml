@@ -11,6 +11,8 @@ Page {
     background: Rectangle { color: "white" }
 
     IhalelerPageState { id: tenders }
+    // F5 fetches again (the window's shortcut calls this).
+    function refresh() { tenders.getir() }
     readonly property color orange: Material.color(Material.Orange, Material.ShadeA200)
     readonly property color grey: Material.color(Material.Grey)
 

@@ -11,6 +11,9 @@ Page {
     background: Rectangle { color: "#EEEEEE" }
 
     AraclarimListPageState { id: pageState; objectName: "araclarimListState" }
+    // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
+    function refresh() { pageState.fetch() }
+    function addNew() { pageState.ekle() }
     Component.onCompleted: pageState.fetch()
 
     ListView {

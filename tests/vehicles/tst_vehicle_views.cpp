@@ -197,6 +197,28 @@ private Q_SLOTS:
         QVERIFY(findItem(ui.window, "vehicleCard0")->isVisible());
     }
 
+    // F5 fetches the list again; Ctrl+N opens the add dialog, as "Ekle" does.
+    void keysFetchAgainAndAdd()
+    {
+        backend.answer(200, VehicleFixtures::list(QDate::currentDate()));
+        ViewHarness ui(backend.settings());
+        QVERIFY(openVehicles(ui));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
+        QTRY_COMPARE(backend.requests.size(), 1);
+        ui.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(ui.window));
+
+        QTest::keyClick(ui.window, Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(backend.requests.size(), 2, 10000);
+        QCOMPARE(backend.requests.at(1).target, backend.requests.at(0).target);
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui.window, "vehicleCard0"), 10000);
+
+        QTest::keyClick(ui.window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(popupOpen(ui, "newCarDialogBox"));
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(!ui.find<QObject>("newCarDialogBox"));
+    }
+
     void addDialogShowsItsMessages()
     {
         backend.answer(200, "[]");
