@@ -144,9 +144,17 @@ private Q_SLOTS:
         settings.setKeepCalendarFile(false); // another test may have left it on
         settings.setKeepCalendarFile(true);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().count("BEGIN:VEVENT"), 8);
+        auto events = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().count("BEGIN:VEVENT") : -1;
+        };
+        QCOMPARE(events(), 8);
+
+        // Rewritten after the next fresh fetch: here the vehicles are gone, the tenders stay.
+        DueFixtures::serve(backend, 200, "[]", DueFixtures::agenda(today));
+        YaklasanTarihlerPageState board(services(), nullptr);
+        board.fetch();
+        QTRY_VERIFY_WITH_TIMEOUT(events() > 0 && events() < 8, 10000);
     }
 
     void stripCountsTheNextThirtyDays_data()
