@@ -24,6 +24,7 @@ ItemDelegate {
     contentItem: Row {
         spacing: 12
         Label {
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             text: "event"
             font.family: "Material Icons"

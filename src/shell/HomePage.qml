@@ -79,6 +79,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "list"
             iconSize: 28
+            Accessible.name: "İlanlar"
             onClicked: dashboard.openIlanlar()
         }
 
@@ -89,6 +90,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "calculate"
             iconSize: 28
+            Accessible.name: "Hesap Makinası"
             onClicked: dashboard.openCalculator()
         }
     }
@@ -101,7 +103,9 @@ Page {
         padding: 0
         x: (parent.width - width) / 2
         y: bottomBar.y - height / 2
+        Accessible.name: "İlan Gonder"
         contentItem: Label {
+            Accessible.ignored: true
             text: "note_add"
             font.family: "Material Icons"
             font.pixelSize: 26
