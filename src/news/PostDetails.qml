@@ -40,9 +40,10 @@ Page {
         Text {
             id: body
             objectName: "postContent"
-            x: 8
+            // Lines of a readable length on a wide window, centred.
+            x: (flick.width - width) / 2
             y: page.expandedHeight + 8
-            width: flick.width - 16
+            width: Math.min(flick.width - 16, 720)
             text: details.safeContent(page.post.content || "", Math.floor(width))
             textFormat: Text.RichText
             wrapMode: Text.Wrap

@@ -13,28 +13,69 @@ Page {
     AraclarimListPageState { id: pageState; objectName: "araclarimListState" }
     Component.onCompleted: pageState.fetch()
 
+    // On a wide window the cards stand in two or three columns; otherwise one card a row.
+    readonly property int columns: Window.width >= 1000 ? Math.max(1, Math.min(3, Math.floor(width / 480))) : 1
+    readonly property bool cardsShown: pageState.cards.count > 0 && (!pageState.loading || pageState.kept.shown)
+
+    Component {
+        id: card
+        ListTileCard {
+            objectName: "vehicleCard" + index
+            width: page.columns > 1 ? grid.cellWidth - 12 : list.width
+            noteWidth: page.columns > 1 ? width / 1.4 : page.width / 1.4
+            deleteEnabled: pageState.deletingId === ""
+            onEditClicked: pageState.duzenle(index)
+            onDeleteClicked: pageState.sil(index)
+            onImplicitHeightChanged: if (page.columns > 1) Qt.callLater(grid.measure)
+        }
+    }
+
     ListView {
         id: list
         objectName: "vehicleList"
         anchors.fill: parent
-        visible: pageState.cards.count > 0 && (!pageState.loading || pageState.kept.shown)
+        visible: page.columns === 1 && page.cardsShown
         anchors.topMargin: keptBanner.height
         reuseItems: true // cards scrolled out are used again for the cards coming in
-        model: pageState.cards
+        model: page.columns === 1 ? pageState.cards : null
         spacing: 12
         topMargin: 8
         bottomMargin: 88 // room under the last card for the floating button
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
-        delegate: ListTileCard {
-            objectName: "vehicleCard" + index
-            width: ListView.view.width
-            noteWidth: page.width / 1.4
-            deleteEnabled: pageState.deletingId === ""
-            onEditClicked: pageState.duzenle(index)
-            onDeleteClicked: pageState.sil(index)
+        delegate: card
+    }
+
+    // Cells as tall as the tallest card, so that no card runs into the one below.
+    GridView {
+        id: grid
+        objectName: "vehicleGrid"
+        anchors.fill: parent
+        anchors.topMargin: keptBanner.height
+        visible: page.columns > 1 && page.cardsShown
+        model: page.columns > 1 ? pageState.cards : null
+        leftMargin: 12
+        topMargin: 12
+        bottomMargin: 88
+        cellWidth: Math.floor((width - 12) / page.columns)
+        cellHeight: tallest + 12
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        delegate: card
+
+        property real tallest: 0
+        function measure() {
+            let most = 0
+            const cards = contentItem.children
+            for (let i = 0; i < cards.length; ++i)
+                if (cards[i].objectName.startsWith("vehicleCard"))
+                    most = Math.max(most, cards[i].implicitHeight)
+            tallest = most
         }
+        onCellWidthChanged: Qt.callLater(measure)
+        onCountChanged: Qt.callLater(measure)
     }
 
     KeptBanner {
@@ -73,7 +114,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         spacing: 8
-        visible: list.visible
+        visible: page.cardsShown
         ExportButton {
             objectName: "disaAktarButton"
             text: "Dışa Aktar"
