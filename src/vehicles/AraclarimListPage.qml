@@ -13,8 +13,10 @@ Page {
     AraclarimListPageState { id: pageState; objectName: "araclarimListState" }
     Component.onCompleted: pageState.fetch()
 
-    // On a wide window the cards stand in two or three columns; otherwise one card a row.
-    readonly property int columns: Window.width >= 1000 ? Math.max(1, Math.min(3, Math.floor(width / 480))) : 1
+    // On a wide window the cards stand in two or three columns where there is room, and a single
+    // column keeps a card's width; on a narrow one a card fills its row.
+    readonly property bool wideWindow: Window.width >= 1000
+    readonly property int columns: wideWindow ? Math.max(1, Math.min(3, Math.floor(width / 440))) : 1
     readonly property bool cardsShown: pageState.cards.count > 0 && (!pageState.loading || pageState.kept.shown)
 
     Component {
@@ -36,6 +38,8 @@ Page {
         anchors.fill: parent
         visible: page.columns === 1 && page.cardsShown
         anchors.topMargin: keptBanner.height
+        anchors.leftMargin: page.wideWindow ? Math.max(0, (page.width - 720) / 2) : 0
+        anchors.rightMargin: anchors.leftMargin
         reuseItems: true // cards scrolled out are used again for the cards coming in
         model: page.columns === 1 ? pageState.cards : null
         spacing: 12

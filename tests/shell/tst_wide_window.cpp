@@ -206,7 +206,10 @@ private Q_SLOTS:
         auto card = [&](int i) { return sceneRect(findItem(ui, "vehicleCard" + QString::number(i))); };
         const int columns = width >= 1920 ? 3 : 1;
         QCOMPARE(card(1).top() == card(0).top(), columns > 1);
-        QCOMPARE(card(0).width() <= page.width() / columns, true);
+        QVERIFY(card(0).width() <= (columns > 1 ? page.width() / columns : 720.0));
+        // The cards' block is centred in the page.
+        const QRectF lastInRow = card(columns - 1);
+        QVERIFY(qAbs((card(0).left() + lastInRow.right()) / 2 - page.center().x()) <= 1);
         QCOMPARE(findItem(findItem(ui, "vehicleCard0"), "markaText")->property("text").toString(), QStringLiteral("Ford"));
         QVERIFY(ui.screenshot("wide-vehicles" + suffix));
 
@@ -225,10 +228,17 @@ private Q_SLOTS:
         // Sign-up and a post, each above the shell: readable lines, centred.
         QVERIFY(ui.show("SignupPage"));
         QVERIFY(ui.waitForScreen("signupPage"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { // the form drops in after a moment
+                const QQuickItem* holder = findItem(ui, "signupButton")->parentItem();
+                return holder->opacity() == 1.0 && holder->y() == 0;
+            },
+            5000));
         QVERIFY(ViewHelpers::settle(ui.window));
         const QRectF field = sceneRect(findItem(ui, "nameField"));
         QVERIFY(field.width() <= 640);
         QVERIFY(qAbs(field.center().x() - width / 2.0) <= 1);
+        QVERIFY(qAbs(sceneRect(findItem(ui, "signupButton")).center().x() - width / 2.0) <= 1);
         QVERIFY(ui.screenshot("wide-signup" + suffix));
 
         QVERIFY(ui.show("PostDetails", { { "post", post() } }));
@@ -236,6 +246,7 @@ private Q_SLOTS:
         const QRectF content = sceneRect(findItem(ui, "postContent"));
         QCOMPARE(content.width(), std::min(width - 16.0, 720.0));
         QVERIFY(qAbs(content.center().x() - width / 2.0) <= 1);
+        QCOMPARE(sceneRect(findItem(ui, "headerTitle")).left(), std::max(16.0, (width - 720) / 2.0));
         QVERIFY(ui.screenshot("wide-post" + suffix));
     }
 
@@ -255,6 +266,8 @@ private Q_SLOTS:
             QVERIFY(resize(ui, width, 800));
             QCOMPARE(offset(), 16.0);
         }
+        // Cards of their own size: the next one shows beside the first.
+        QVERIFY(sceneRect(findItem(ui, "postCard1")).right() < sceneRect(strip).right());
         QVERIFY(ui.screenshot("wide-news-1280"));
     }
 };
