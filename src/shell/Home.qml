@@ -84,6 +84,7 @@ Page {
         }
     }
 
+    // The drawer's entries, always open, on a wide window.
     Rectangle {
         id: sidePanel
         objectName: "sidePanel"
@@ -93,6 +94,16 @@ Page {
         width: home.wide ? 304 : 0
         visible: home.wide
         color: "black"
+
+        Loader {
+            anchors.fill: parent
+            active: home.wide
+            sourceComponent: DrawerMenu {
+                objectName: "sidePanelList"
+                shellState: shell
+                activeFocusOnTab: true
+            }
+        }
     }
 
     Loader {
@@ -144,48 +155,12 @@ Page {
             drawerList.currentIndex = shell.selectedDrawerIndex
             drawerList.forceActiveFocus()
         }
-    }
 
-    // Reached with the keyboard, the list starts at the shown entry.
-    ListView {
-        id: drawerList
-        objectName: "drawerList"
-        // One list for both forms: in the modal drawer, or in the side panel of a wide window.
-        parent: home.wide ? sidePanel : drawer.contentItem
-        anchors.fill: parent
-        activeFocusOnTab: home.wide
-        keyNavigationEnabled: true
-        onActiveFocusChanged: if (activeFocus) currentIndex = shell.selectedDrawerIndex
-        Keys.onReturnPressed: shell._onSelectItem(currentIndex)
-        Keys.onEnterPressed: shell._onSelectItem(currentIndex)
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        model: shell.drawerItems
-
-        header: Item {
-            width: ListView.view.width
-            height: 40 + 146 + 30
-            Image {
-                objectName: "drawerLogo"
-                x: (parent.width - width) / 2
-                y: 40
-                width: 145.75
-                height: 146
-                fillMode: Image.Stretch
-                source: "qrc:/assets/splashlogo.png"
-            }
-        }
-
-        delegate: DrawerItemRow {
-            objectName: "drawerItem" + index
-            width: ListView.view.width
-            title: modelData.title
-            iconName: modelData.icon
-            selected: index === shell.selectedDrawerIndex
-            keyboardCurrent: ListView.isCurrentItem && drawerList.activeFocus
-            focusPolicy: Qt.NoFocus // the list holds the keyboard, not each row
-            onClicked: shell._onSelectItem(index)
+        DrawerMenu {
+            id: drawerList
+            objectName: "drawerList"
+            anchors.fill: parent
+            shellState: shell
         }
     }
 }

@@ -135,7 +135,7 @@ private Q_SLOTS:
 
         // The keyboard: the panel's list starts at the shown entry, the arrows move the mark.
         auto mark = [&](const char* name) { return findItem(findItem(ui, name), "focusMark")->isVisible(); };
-        ui.find("drawerList")->forceActiveFocus(Qt::TabFocusReason);
+        findItem(ui, "sidePanelList")->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(mark("drawerItem7"));
         QTest::keyClick(ui.window, Qt::Key_Up);
         QTest::keyClick(ui.window, Qt::Key_Up);
