@@ -1,4 +1,6 @@
+#include "app/Services.h"
 #include "app/WindowPlacement.h"
+#include "shell/HomeState.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -50,18 +52,35 @@ private Q_SLOTS:
         QCOMPARE(got.maximised, expected.maximised);
     }
 
-    // The drawer entry comes back for the first shell of a start only.
+    // The drawer entry the user left comes back in the first shell of the next start only; a
+    // fresh shell after that (as after a write) shows the dashboard, and is then what is kept.
     void drawerEntryOncePerStart()
     {
         QTemporaryDir dir;
         QSettings settings(dir.filePath("placement.ini"), QSettings::IniFormat);
-        WindowPlacement first(&settings);
-        QCOMPARE(first.takeDrawerEntry(), 0); // nothing kept yet: the dashboard
-        first.rememberDrawerEntry(3);
+        {
+            WindowPlacement placement(&settings);
+            Services services;
+            services.placement = &placement;
+            HomeState shell(services, nullptr);
+            QCOMPARE(shell.selectedDrawerIndex(), 0); // nothing kept yet: the dashboard
+            shell._onSelectItem(3);
+        }
+        WindowPlacement placement(&settings);
+        Services services;
+        services.placement = &placement;
+        HomeState restored(services, nullptr);
+        QCOMPARE(restored.selectedDrawerIndex(), 3);
+        QCOMPARE(restored.title(), QStringLiteral("Araclarım"));
+        HomeState fresh(services, nullptr);
+        QCOMPARE(fresh.selectedDrawerIndex(), 0);
+        QCOMPARE(WindowPlacement(&settings).takeDrawerEntry(), 0);
 
-        WindowPlacement next(&settings);
-        QCOMPARE(next.takeDrawerEntry(), 3);
-        QCOMPARE(next.takeDrawerEntry(), 0);
+        // A kept entry the drawer no longer has: the dashboard.
+        settings.setValue("window/drawerEntry", 42);
+        WindowPlacement stale(&settings);
+        services.placement = &stale;
+        QCOMPARE(HomeState(services, nullptr).selectedDrawerIndex(), 0);
     }
 
     // A real window: moved and resized, then maximised; a new start reads both back.
