@@ -23,12 +23,12 @@ Page {
         id: card
         ListTileCard {
             objectName: "vehicleCard" + index
-            width: page.columns > 1 ? grid.cellWidth - 12 : list.width
+            width: page.columns > 1 ? grid.cardWidth : list.width
             noteWidth: page.columns > 1 ? width / 1.4 : page.width / 1.4
             deleteEnabled: pageState.deletingId === ""
             onEditClicked: pageState.duzenle(index)
             onDeleteClicked: pageState.sil(index)
-            onImplicitHeightChanged: if (page.columns > 1) Qt.callLater(grid.measure)
+            onImplicitHeightChanged: if (GridView.view) GridView.view.measure()
         }
     }
 
@@ -51,35 +51,16 @@ Page {
         delegate: card
     }
 
-    // Cells as tall as the tallest card, so that no card runs into the one below.
-    GridView {
+    CardGrid {
         id: grid
         objectName: "vehicleGrid"
         anchors.fill: parent
         anchors.topMargin: keptBanner.height
         visible: page.columns > 1 && page.cardsShown
         model: page.columns > 1 ? pageState.cards : null
-        leftMargin: 12
-        topMargin: 12
+        columns: page.columns
         bottomMargin: 88
-        cellWidth: Math.floor((width - 12) / page.columns)
-        cellHeight: tallest + 12
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
         delegate: card
-
-        property real tallest: 0
-        function measure() {
-            let most = 0
-            const cards = contentItem.children
-            for (let i = 0; i < cards.length; ++i)
-                if (cards[i].objectName.startsWith("vehicleCard"))
-                    most = Math.max(most, cards[i].implicitHeight)
-            tallest = most
-        }
-        onCellWidthChanged: Qt.callLater(measure)
-        onCountChanged: Qt.callLater(measure)
     }
 
     KeptBanner {

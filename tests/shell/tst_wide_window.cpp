@@ -211,6 +211,12 @@ private Q_SLOTS:
         const QRectF lastInRow = card(columns - 1);
         QVERIFY(qAbs((card(0).left() + lastInRow.right()) / 2 - page.center().x()) <= 1);
         QCOMPARE(findItem(findItem(ui, "vehicleCard0"), "markaText")->property("text").toString(), QStringLiteral("Ford"));
+        if (columns > 1) { // cells as tall as the tallest card: no card runs into the row below
+            QQuickItem* grid = findItem(ui, "vehicleGrid");
+            for (int i = 0; i < 3; ++i)
+                QTRY_VERIFY(card(i).height() + 12 <= grid->property("cellHeight").toReal());
+        }
+        QVERIFY(ViewHelpers::settle(ui.window));
         QVERIFY(ui.screenshot("wide-vehicles" + suffix));
 
         // The add dialog: a readable width, centred.
@@ -248,6 +254,41 @@ private Q_SLOTS:
         QVERIFY(qAbs(content.center().x() - width / 2.0) <= 1);
         QCOMPARE(sceneRect(findItem(ui, "headerTitle")).left(), std::max(16.0, (width - 720) / 2.0));
         QVERIFY(ui.screenshot("wide-post" + suffix));
+    }
+
+    // Tenders on a wide window: three columns; a card opened for its details gets the room it
+    // needs, and the row below moves down instead of being covered.
+    void tenderCardsInColumns()
+    {
+        QString tenders;
+        for (int i = 0; i < 4; ++i)
+            tenders += QStringLiteral(R"(%1{"no":"2026/41823%2","name":"Karşıyaka İlçesi Taşımalı Eğitim Hizmet Alımı %2",)"
+                                      R"("bag":"İzmir İl Milli Eğitim Müdürlüğü","tar":"2026-12-22 10:30",)"
+                                      R"("aciklama":"14 güzergahta 9 araç ile 180 iş günü öğrenci taşıma hizmeti.",)"
+                                      R"("link":"https:\/\/ihale.example.com.tr/ilan/2026-41823%2"})")
+                           .arg(i ? "," : "")
+                           .arg(i);
+        backend.answer(200, "[" + tenders.toUtf8() + "]");
+        ViewHarness ui(settings());
+        QVERIFY(resize(ui, 1920, 1080));
+        QVERIFY(ui.show("IhalelerPage"));
+        click(ui.window, findItem(ui, "tarihButton"));
+        QTRY_VERIFY(findItem(ui, "calendarKeys") && findItem(ui, "calendarKeys")->hasActiveFocus());
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QTRY_VERIFY(!ui.find<QObject>("dateRangePicker"));
+        click(ui.window, findItem(ui, "getirButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui, "ihaleKarti-3"), 10000);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        auto card = [&](int i) { return findItem(ui, "ihaleKarti-" + QString::number(i)); };
+        QCOMPARE(sceneRect(card(2)).top(), sceneRect(card(0)).top());
+        QVERIFY(sceneRect(card(3)).top() > sceneRect(card(0)).bottom());
+        QVERIFY(qAbs(sceneRect(card(0)).width() - sceneRect(card(1)).width()) < 1);
+
+        click(ui.window, findItem(card(0), "ihaleBaslik"));
+        QTRY_VERIFY(findItem(card(0), "ihaleAyrinti")->isVisible());
+        QTRY_VERIFY(sceneRect(card(3)).top() > sceneRect(card(0)).bottom());
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QVERIFY(ui.screenshot("wide-tenders-1920"));
     }
 
     // The news home's featured strip, built at phone width and then widened: its first card still
