@@ -291,6 +291,29 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("wide-tenders-1920"));
     }
 
+    // The ads board on a wide window: the ads in three columns under the header.
+    void adsInColumns()
+    {
+        QString ads;
+        for (int i = 0; i < 5; ++i)
+            ads += QStringLiteral(R"(%1{"id":"%2","KategoriID":"1","baslik":"Transit minibüsüme okul servisi arıyorum %2",)"
+                                  R"("mesaj":"Çankaya ve çevresinde okul servisi yapabilirim.","tarih":"2026-08-21 10:14:03",)"
+                                  R"("aktifmi":"1"})")
+                       .arg(i ? "," : "")
+                       .arg(i);
+        backend.answer(200, "[" + ads.toUtf8() + "]");
+        ViewHarness ui(settings());
+        QVERIFY(resize(ui, 1920, 1080));
+        QVERIFY(ui.show("IlanPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui, "ad4") && findItem(ui, "ad4")->isVisible(), 10000);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        auto ad = [&](int i) { return sceneRect(findItem(ui, "ad" + QString::number(i))); };
+        QCOMPARE(ad(2).top(), ad(0).top());
+        QVERIFY(ad(3).top() > ad(0).bottom());
+        QVERIFY(ad(0).top() >= sceneRect(findItem(ui, "adGrid")).top() + 185); // under the header
+        QVERIFY(ui.screenshot("wide-ads-1920"));
+    }
+
     // The news home's featured strip, built at phone width and then widened: its first card still
     // starts at the strip's margin, not cut off at the left edge.
     void featuredStripAfterWidening()
