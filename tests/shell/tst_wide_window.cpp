@@ -10,6 +10,8 @@
 #include "news/wp_fixtures.h"
 
 #include <QTest>
+
+#include <functional>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(KalvenaPlugin)
@@ -32,6 +34,15 @@ class TestWideWindow : public QObject {
         // The window's size arrives first, the layout of its content after it.
         return QTest::qWaitFor([&] { return ui.find("stack")->width() == width; }, 5000)
             && ViewHelpers::settle(ui.window);
+    }
+
+    // A JSON array of `count` rows.
+    static QByteArray rows(int count, const std::function<QString(int)>& row)
+    {
+        QStringList all;
+        for (int i = 0; i < count; ++i)
+            all << row(i);
+        return "[" + all.join(',').toUtf8() + "]";
     }
 
     static int heightFor(int width) { return width < 1000 ? 915 : width < 1920 ? 800 : 1080; }
@@ -156,10 +167,10 @@ private Q_SLOTS:
         QTest::keyClick(ui.window, Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(text(ui, "shellTitle"), QStringLiteral("İhaleler"));
         click(ui.window, menu);
-        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        QTRY_VERIFY(drawer->property("opened").toBool()); // the keyboard moves to the list then
         QVERIFY(ViewHelpers::settle(ui.window));
         QVERIFY(findItem(ui, "drawerItem1")->property("highlighted").toBool());
-        QVERIFY(mark("drawerItem1"));
+        QTRY_VERIFY(mark("drawerItem1")); // once the list has the keyboard
         QTest::keyClick(ui.window, Qt::Key_Down);
         QTest::keyClick(ui.window, Qt::Key_Return);
         QCOMPARE(text(ui, "shellTitle"), QStringLiteral("Akaryakıt"));
@@ -260,15 +271,13 @@ private Q_SLOTS:
     // needs, and the row below moves down instead of being covered.
     void tenderCardsInColumns()
     {
-        QString tenders;
-        for (int i = 0; i < 4; ++i)
-            tenders += QStringLiteral(R"(%1{"no":"2026/41823%2","name":"Karşıyaka İlçesi Taşımalı Eğitim Hizmet Alımı %2",)"
-                                      R"("bag":"İzmir İl Milli Eğitim Müdürlüğü","tar":"2026-12-22 10:30",)"
-                                      R"("aciklama":"14 güzergahta 9 araç ile 180 iş günü öğrenci taşıma hizmeti.",)"
-                                      R"("link":"https:\/\/ihale.example.com.tr/ilan/2026-41823%2"})")
-                           .arg(i ? "," : "")
-                           .arg(i);
-        backend.answer(200, "[" + tenders.toUtf8() + "]");
+        backend.answer(200, rows(4, [](int i) {
+            return QStringLiteral(R"({"no":"2026/41823%1","name":"Karşıyaka İlçesi Taşımalı Eğitim Hizmet Alımı %1",)"
+                                  R"("bag":"İzmir İl Milli Eğitim Müdürlüğü","tar":"2026-12-22 10:30",)"
+                                  R"("aciklama":"14 güzergahta 9 araç ile 180 iş günü öğrenci taşıma hizmeti.",)"
+                                  R"("link":"https:\/\/ihale.example.com.tr/ilan/2026-41823%1"})")
+                .arg(i);
+        }));
         ViewHarness ui(settings());
         QVERIFY(resize(ui, 1920, 1080));
         QVERIFY(ui.show("IhalelerPage"));
@@ -281,7 +290,8 @@ private Q_SLOTS:
         QVERIFY(ViewHelpers::settle(ui.window));
         auto card = [&](int i) { return findItem(ui, "ihaleKarti-" + QString::number(i)); };
         QCOMPARE(sceneRect(card(2)).top(), sceneRect(card(0)).top());
-        QVERIFY(sceneRect(card(3)).top() > sceneRect(card(0)).bottom());
+        // The rows take their height once the cards have been measured.
+        QTRY_VERIFY(sceneRect(card(3)).top() > sceneRect(card(0)).bottom());
         QVERIFY(qAbs(sceneRect(card(0)).width() - sceneRect(card(1)).width()) < 1);
 
         click(ui.window, findItem(card(0), "ihaleBaslik"));
@@ -294,14 +304,12 @@ private Q_SLOTS:
     // The ads board on a wide window: the ads in three columns under the header.
     void adsInColumns()
     {
-        QString ads;
-        for (int i = 0; i < 5; ++i)
-            ads += QStringLiteral(R"(%1{"id":"%2","KategoriID":"1","baslik":"Transit minibüsüme okul servisi arıyorum %2",)"
+        backend.answer(200, rows(5, [](int i) {
+            return QStringLiteral(R"({"id":"%1","KategoriID":"1","baslik":"Transit minibüsüme okul servisi arıyorum %1",)"
                                   R"("mesaj":"Çankaya ve çevresinde okul servisi yapabilirim.","tarih":"2026-08-21 10:14:03",)"
                                   R"("aktifmi":"1"})")
-                       .arg(i ? "," : "")
-                       .arg(i);
-        backend.answer(200, "[" + ads.toUtf8() + "]");
+                .arg(i);
+        }));
         ViewHarness ui(settings());
         QVERIFY(resize(ui, 1920, 1080));
         QVERIFY(ui.show("IlanPage"));
@@ -309,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(ViewHelpers::settle(ui.window));
         auto ad = [&](int i) { return sceneRect(findItem(ui, "ad" + QString::number(i))); };
         QCOMPARE(ad(2).top(), ad(0).top());
-        QVERIFY(ad(3).top() > ad(0).bottom());
+        QTRY_VERIFY(ad(3).top() > ad(0).bottom());
         QVERIFY(ad(0).top() >= sceneRect(findItem(ui, "adGrid")).top() + 185); // under the header
         QVERIFY(ui.screenshot("wide-ads-1920"));
     }
