@@ -258,6 +258,16 @@ private Q_SLOTS:
         QVERIFY(qAbs(sceneRect(findItem(ui, "signupButton")).center().x() - width / 2.0) <= 1);
         QVERIFY(ui.screenshot("wide-signup" + suffix));
 
+        // Two of the calculators' forms.
+        for (const auto& [screen, field] : { std::pair { "YakitHesaplamaPage", "odenenField" },
+                 std::pair { "DynamicFieldsPage", "workTypeSelector" } }) {
+            QVERIFY(ui.show(screen));
+            QVERIFY(ViewHelpers::settle(ui.window));
+            const QRectF box = sceneRect(findItem(ui, field));
+            QVERIFY2(box.width() <= 640 && qAbs(box.center().x() - width / 2.0) <= 1, screen);
+        }
+        QVERIFY(ui.screenshot("wide-limit-value-form" + suffix));
+
         QVERIFY(ui.show("PostDetails", { { "post", post() } }));
         QVERIFY(ViewHelpers::settle(ui.window));
         const QRectF content = sceneRect(findItem(ui, "postContent"));
