@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/WindowPlacement.h"
 #include "app/Navigator.h"
 #include "app/Screens.h"
 #include "due/DesktopNotifier.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
@@ -111,7 +113,19 @@ int main(int argc, char* argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
+    // The window opens where it was left (or at a desktop size, centred, the first time).
+    QSettings settings;
+    WindowPlacement placement(&settings);
+    app.setPlacement(&placement);
+    const WindowPlacement::Placement initial = placement.initial();
+    engine.setInitialProperties({ { QStringLiteral("x"), initial.geometry.x() },
+        { QStringLiteral("y"), initial.geometry.y() }, { QStringLiteral("width"), initial.geometry.width() },
+        { QStringLiteral("height"), initial.geometry.height() },
+        { QStringLiteral("visibility"), initial.maximised ? QWindow::Maximized : QWindow::Windowed } });
     engine.load(QUrl(QStringLiteral("qrc:/Kalvena/app/Main.qml")));
+    for (QObject* root : engine.rootObjects())
+        if (auto* window = qobject_cast<QWindow*>(root))
+            placement.follow(window);
     const int status = QGuiApplication::exec();
     app.sessionStore()->waitUntilIdle(5000);
     return status;

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 
 // The floor of the start-up and memory figures: a Material window with a drawer and a stack
-// view, the frame every app of this kind starts from.
+// view, the frame every app of this kind starts from. Its size is the app's first-start size
+// (WindowPlacement::firstSize, made smaller on a smaller screen), so that both draw as many pixels.
 ApplicationWindow {
-    width: 412
-    height: 915
+    width: Math.min(1200, Screen.desktopAvailableWidth)
+    height: Math.min(800, Screen.desktopAvailableHeight)
     visible: true
     title: "Bare"
 

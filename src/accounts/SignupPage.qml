@@ -39,6 +39,8 @@ Page {
                 FadeAnimation {
                     delay: 1.8
                     Layout.fillWidth: true
+                    Layout.maximumWidth: 640 // a readable form on a wide window, centred
+                    Layout.alignment: Qt.AlignHCenter
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     implicitHeight: card.implicitHeight
@@ -132,6 +134,8 @@ Page {
                 FadeAnimation {
                     delay: 2
                     Layout.fillWidth: true
+                    Layout.maximumWidth: 640 // a readable form on a wide window, centred
+                    Layout.alignment: Qt.AlignHCenter
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     implicitHeight: 50

@@ -45,9 +45,11 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
+        // A readable form on a wide window, centred.
         ColumnLayout {
             id: content
-            width: scroller.width
+            width: Math.min(scroller.width, 720)
+            x: (scroller.width - width) / 2
             spacing: 12
 
             SegmentedToggle {

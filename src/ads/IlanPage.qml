@@ -24,6 +24,18 @@ Page {
 
     readonly property real headerHeight: 185
     property real headerOffset: 0 // 0 shown, -headerHeight gone
+    readonly property real listTop: headerHeight + 8 + keptBanner.height
+    // Two or three columns of ads on a wide window, where there is room.
+    readonly property int columns: Window.width >= 1000 ? Math.max(1, Math.min(3, Math.floor(width / 440))) : 1
+
+    // The header slides away with a scroll down and comes back with a scroll up.
+    function followScroll(view) {
+        const delta = view.contentY - view.lastY
+        view.lastY = view.contentY
+        if (!view.moving && !view.flicking && delta > 0 && view.contentY <= -view.topMargin)
+            return
+        page.headerOffset = Math.min(0, Math.max(-page.headerHeight, page.headerOffset - delta))
+    }
 
     Item {
         id: bodyArea
@@ -89,58 +101,80 @@ Page {
             id: list
             objectName: "adList"
             anchors.fill: parent
-            visible: board.govde === IlanPageState.Liste
-            model: board.ilanlar
-            topMargin: page.headerHeight + 8 + keptBanner.height
+            visible: page.columns === 1 && board.govde === IlanPageState.Liste
+            model: page.columns === 1 ? board.ilanlar : null
+            topMargin: page.listTop
             // The banner came or went while the list was at its start: stay at the start.
             onTopMarginChanged: if (!moving && contentY < 0) contentY = -topMargin
+            leftMargin: 8 // the cards keep clear of the sides
+            rightMargin: 8
             spacing: 8
             clip: true
             ScrollBar.vertical: ScrollBar {}
 
             property real lastY: contentY
-            onContentYChanged: {
-                const delta = contentY - lastY
-                lastY = contentY
-                if (!moving && !flicking && delta > 0 && contentY <= -topMargin)
-                    return
-                page.headerOffset = Math.min(0, Math.max(-page.headerHeight, page.headerOffset - delta))
-            }
+            onContentYChanged: page.followScroll(list)
+            delegate: adCard
+            footer: trailing
+        }
 
-            delegate: IlanCard {
-                objectName: "ad" + index
-                x: 8
-                width: list.width - 16
-                Component.onCompleted: board.satirKuruldu(index)
-                iletisimAraniyor: board.araniyor.indexOf(ilanId) >= 0
-                onIletisimRequested: board._userDetay(ilanId)
+        CardGrid {
+            id: grid
+            objectName: "adGrid"
+            anchors.fill: parent
+            visible: page.columns > 1 && board.govde === IlanPageState.Liste
+            model: page.columns > 1 ? board.ilanlar : null
+            columns: page.columns
+            gap: 8
+            topMargin: page.listTop
+            onTopMarginChanged: if (!moving && contentY < 0) contentY = -topMargin
+
+            property real lastY: contentY
+            onContentYChanged: page.followScroll(grid)
+            delegate: adCard
+            footer: trailing
+        }
+    }
+
+    Component {
+        id: adCard
+        IlanCard {
+            objectName: "ad" + index
+            width: page.columns > 1 ? grid.cardWidth : list.width - 16
+            Component.onCompleted: board.satirKuruldu(index)
+            iletisimAraniyor: board.araniyor.indexOf(ilanId) >= 0
+            onIletisimRequested: board._userDetay(ilanId)
+            onImplicitHeightChanged: if (GridView.view) GridView.view.measure()
+        }
+    }
+
+    // The trailing row, then room for "Ekle": part of the content, so that every way of
+    // reaching the end (wheel, scroll bar, End) stops with the last row clear of it.
+    Component {
+        id: trailing
+        Item {
+            width: page.width
+            height: (board.sonSatir === IlanPageState.Yok ? 0 : 56) + 88
+            BusyIndicator {
+                objectName: "trailingRow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 12
+                visible: board.sonSatir === IlanPageState.Ilerleme
+                running: visible
+                width: 32; height: 32
             }
-            // The trailing row, then room for "Ekle": part of the content, so that every way of
-            // reaching the end (wheel, scroll bar, End) stops with the last row clear of it.
-            footer: Item {
-                width: list.width
-                height: (board.sonSatir === IlanPageState.Yok ? 0 : 56) + 88
-                BusyIndicator {
-                    objectName: "trailingRow"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 12
-                    visible: board.sonSatir === IlanPageState.Ilerleme
-                    running: visible
-                    width: 32; height: 32
-                }
-                AbstractButton {
-                    objectName: "retryText"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 12
-                    visible: board.sonSatir === IlanPageState.YenidenDene
-                    text: "Veriler Yükleniyor"
-                    onClicked: board.yenidenDene()
-                    contentItem: Label {
-                        text: parent.text
-                        color: "#3F51B5"
-                        font.pixelSize: 18
-                        font.underline: true
-                    }
+            AbstractButton {
+                objectName: "retryText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 12
+                visible: board.sonSatir === IlanPageState.YenidenDene
+                text: "Veriler Yükleniyor"
+                onClicked: board.yenidenDene()
+                contentItem: Label {
+                    text: parent.text
+                    color: "#3F51B5"
+                    font.pixelSize: 18
+                    font.underline: true
                 }
             }
         }

@@ -67,7 +67,7 @@ void App::useLocalStore(const QString& path)
 Services App::services() const
 {
     return { &m_settings, m_mobileApi, m_navigator, m_messageBar, m_sessionStore, m_pushTokens.get(), m_blogClient,
-        m_localStore, m_reminders };
+        m_localStore, m_reminders, m_placement };
 }
 
 Services Services::ofApp()

@@ -15,6 +15,7 @@ class DueReminder;
 class MessageBar;
 class MobileApi;
 class PushTokenSource;
+class WindowPlacement;
 class QNetworkAccessManager;
 class Navigator;
 class QQmlNetworkAccessManagerFactory;
@@ -53,6 +54,9 @@ public:
     // them comes through the notifier's opened().
     DueReminder* reminders() const { return m_reminders; }
     DesktopNotifier* notifier() const { return m_notifier; }
+    // The app keeps its window and last drawer entry for the next start; tests leave it unset, so
+    // their windows open as Main.qml makes them.
+    void setPlacement(WindowPlacement* placement) { m_placement = placement; }
     // What the state classes of the screens get from this app.
     Services services() const;
 
@@ -70,4 +74,5 @@ private:
     LocalStore* m_localStore = nullptr;
     DesktopNotifier* m_notifier = nullptr;
     DueReminder* m_reminders = nullptr;
+    WindowPlacement* m_placement = nullptr;
 };

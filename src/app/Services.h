@@ -8,6 +8,7 @@ class MessageBar;
 class MobileApi;
 class Navigator;
 class PushTokenSource;
+class WindowPlacement;
 class QObject;
 struct Settings;
 
@@ -23,6 +24,7 @@ struct Services {
     BlogClient* blog = nullptr; // the blog
     LocalStore* store = nullptr; // the last answers of the lists; none in most tests
     DueReminder* reminders = nullptr; // due-date reminders on the desktop; none in most tests
+    WindowPlacement* placement = nullptr; // where the app was left; none in tests
 
     static Services ofApp();
     // A copy for one state class: its mobile API requests end when `owner` is destroyed, so a

@@ -12,6 +12,7 @@ kalvena_feature(app
         MessageBar.cpp MessageBar.h
         UrlLauncher.cpp UrlLauncher.h
         SingleInstance.cpp SingleInstance.h
+        WindowPlacement.cpp WindowPlacement.h
         MyAppState.cpp MyAppState.h
     QML
         Main.qml

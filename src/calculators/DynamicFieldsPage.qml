@@ -38,9 +38,10 @@ Page {
 
         ColumnLayout {
             id: column
-            x: 16
+            // A readable form on a wide window, centred.
+            width: Math.min(flick.width - 32, 640)
+            x: (flick.width - width) / 2
             y: 16
-            width: flick.width - 32
             spacing: 8
 
             ComboBox {

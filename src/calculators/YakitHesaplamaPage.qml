@@ -47,11 +47,12 @@ Page {
         }
     }
 
+    // A readable form on a wide window, centred.
     ColumnLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+        width: Math.min(parent.width - 40, 640)
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.margins: 20
+        anchors.topMargin: 20
         spacing: 16
 
         OutlinedField {

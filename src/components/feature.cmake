@@ -11,6 +11,7 @@ kalvena_feature(components
     QML
         CalendarDay.qml
         CardShadow.qml
+        CardGrid.qml
         CalendarDialog.qml
         DatePickerDialog.qml
         DateRangePickerDialog.qml

@@ -14,7 +14,9 @@ Item {
     property string authorAvatar
     property bool hasAuthor
     signal opened()
-    width: (card.Window.width > 0 ? card.Window.width : 412) * 0.8
+    // Most of a phone's width; a card of its own size on a wide window, so that several show.
+    readonly property real windowWidth: card.Window.width > 0 ? card.Window.width : 412
+    width: windowWidth >= 1000 ? 440 : windowWidth * 0.8
     height: 200
 
     // The shadow of the rounded outline only: a shadow of the picture itself would square it again.

@@ -16,6 +16,8 @@ Page {
 
     readonly property real expandedHeight: 300
     readonly property real collapsedHeight: 56
+    // The header's texts line up with the text column of a wide window.
+    readonly property real textInset: Math.max(16, (width - 720) / 2)
     // How far the header is pushed up: grows while scrolling down, shrinks at once when going up.
     property real collapse: 0
     property real lastContentY: 0
@@ -40,9 +42,10 @@ Page {
         Text {
             id: body
             objectName: "postContent"
-            x: 8
+            // Lines of a readable length on a wide window, centred.
+            x: (flick.width - width) / 2
             y: page.expandedHeight + 8
-            width: flick.width - 16
+            width: Math.min(flick.width - 16, 720)
             text: details.safeContent(page.post.content || "", Math.floor(width))
             textFormat: Text.RichText
             wrapMode: Text.Wrap
@@ -83,7 +86,7 @@ Page {
             }
             // Beside the pill rather than under it, so that both stay readable.
             Author {
-                x: pill.visible ? pill.x + pill.width + 12 : 16
+                x: pill.visible ? pill.x + pill.width + 12 : page.textInset
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
                 name: page.post.authorName || ""
@@ -94,8 +97,8 @@ Page {
                 objectName: "headerTitle"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
+                anchors.leftMargin: page.textInset
+                anchors.rightMargin: page.textInset
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 35 + 8
                 text: page.post.title || ""
@@ -109,7 +112,7 @@ Page {
             }
             CategoryPill {
                 id: pill
-                x: 16
+                x: page.textInset
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
                 text: page.post.categoryPill || ""

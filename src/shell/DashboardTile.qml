@@ -6,6 +6,7 @@ AbstractButton {
     id: tile
     property string image
     property string label
+    property real imageSize: 64
 
     Accessible.name: label
     Keys.onReturnPressed: tile.clicked()
@@ -34,9 +35,9 @@ AbstractButton {
             Image {
                 objectName: "tileImage"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 64
-                height: 64
-                sourceSize.width: 128
+                width: tile.imageSize
+                height: tile.imageSize
+                sourceSize.width: 2 * tile.imageSize
                 fillMode: Image.PreserveAspectFit
                 source: tile.image
             }
@@ -50,7 +51,7 @@ AbstractButton {
                 textFormat: Text.PlainText
                 color: "white"
                 font.bold: true
-                font.pixelSize: 16
+                font.pixelSize: tile.imageSize > 64 ? 18 : 16
             }
         }
     }

@@ -5,11 +5,15 @@ import QtQuick.Layouts
 import Kalvena
 
 // The main shell: red title bar with logout, the black drawer of the pages, the chosen
-// page as the body.
+// page as the body. On a wide window the drawer's list stays open beside the page instead.
 Page {
     id: home
     objectName: "home"
     title: shell.title
+
+    readonly property bool wide: width >= 1000
+    // Widened with the modal drawer open: the list moves to the side panel, the drawer goes.
+    onWideChanged: if (wide) drawer.close()
 
     HomeState {
         id: shell
@@ -48,6 +52,7 @@ Page {
             anchors.left: parent.left
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
+            visible: !home.wide
             iconName: "menu"
             Accessible.name: "Menü"
             onClicked: drawer.open()
@@ -55,8 +60,8 @@ Page {
 
         Label {
             objectName: "shellTitle"
-            anchors.left: menuButton.right
-            anchors.leftMargin: 16
+            anchors.left: home.wide ? parent.left : menuButton.right
+            anchors.leftMargin: home.wide ? 20 : 16
             anchors.right: logoutButton.left
             anchors.verticalCenter: parent.verticalCenter
             text: shell.title
@@ -79,10 +84,35 @@ Page {
         }
     }
 
+    // The drawer's entries, always open, on a wide window.
+    Rectangle {
+        id: sidePanel
+        objectName: "sidePanel"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: home.wide ? 304 : 0
+        visible: home.wide
+        color: "black"
+
+        Loader {
+            anchors.fill: parent
+            active: home.wide
+            sourceComponent: DrawerMenu {
+                objectName: "sidePanelList"
+                shellState: shell
+                activeFocusOnTab: true
+            }
+        }
+    }
+
     Loader {
         id: body
         objectName: "drawerBody"
-        anchors.fill: parent
+        anchors.left: sidePanel.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
     }
     // The window's F5 and Ctrl+N act on the page shown here.
     function activePage() { return body.item }
@@ -118,7 +148,8 @@ Page {
         width: Math.min(304, home.width * 0.85)
         height: home.Window.height
         // Only the shell on top may be swiped open, not one covered by another screen.
-        interactive: home.StackView.status === StackView.Active
+        // On a wide window the side panel takes its place.
+        interactive: !home.wide && home.StackView.status === StackView.Active
         background: Rectangle { color: "black" }
 
         // Opened, the keyboard is on the list, at the current entry: arrows move, Enter opens.
@@ -127,42 +158,11 @@ Page {
             drawerList.forceActiveFocus()
         }
 
-        ListView {
+        DrawerMenu {
             id: drawerList
             objectName: "drawerList"
             anchors.fill: parent
-            keyNavigationEnabled: true
-            Keys.onReturnPressed: shell._onSelectItem(currentIndex)
-            Keys.onEnterPressed: shell._onSelectItem(currentIndex)
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-            model: shell.drawerItems
-
-            header: Item {
-                width: ListView.view.width
-                height: 40 + 146 + 30
-                Image {
-                    objectName: "drawerLogo"
-                    x: (parent.width - width) / 2
-                    y: 40
-                    width: 145.75
-                    height: 146
-                    fillMode: Image.Stretch
-                    source: "qrc:/assets/splashlogo.png"
-                }
-            }
-
-            delegate: DrawerItemRow {
-                objectName: "drawerItem" + index
-                width: ListView.view.width
-                title: modelData.title
-                iconName: modelData.icon
-                selected: index === shell.selectedDrawerIndex
-                keyboardCurrent: ListView.isCurrentItem && drawerList.activeFocus
-                focusPolicy: Qt.NoFocus // the list holds the keyboard, not each row
-                onClicked: shell._onSelectItem(index)
-            }
+            shellState: shell
         }
     }
 }

@@ -14,6 +14,11 @@ Page {
     // The due-date line asks the shell for the due board.
     signal dueBoardRequested()
 
+    // On a wide window the tiles grow and stand in rows of three, and the whole block sits in the
+    // middle of the page instead of along its top edge.
+    readonly property bool wide: Window.width >= 1000
+    readonly property int wideTileSize: Math.max(160, Math.min(220, Math.floor((scroller.width - 64 - 40) / 3)))
+
     // The dashboard keeps the user in the shell: back does nothing here.
     function handleBack() { return true }
 
@@ -30,11 +35,13 @@ Page {
         Column {
             id: content
             width: scroller.width
-            topPadding: 24
+            readonly property real blockHeight: welcome.height + dueStrip.height + tiles.height + 2 * spacing
+            topPadding: page.wide ? Math.max(24, (scroller.height - blockHeight - fab.height / 2) / 2) : 24
             bottomPadding: 24 + fab.height / 2
             spacing: 24
 
             Label {
+                id: welcome
                 objectName: "welcome"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -47,13 +54,17 @@ Page {
             }
 
             DueStrip {
+                id: dueStrip
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - 32
+                width: page.wide ? tiles.rowWidth : parent.width - 32
                 onClicked: page.dueBoardRequested()
             }
 
             TileWrap {
+                id: tiles
                 width: parent.width
+                tileSize: page.wide ? page.wideTileSize : 160
+                maxPerRow: page.wide ? 3 : 0
                 tiles: dashboard.tiles
                 onTileClicked: index => dashboard.openTile(index)
             }

@@ -5,6 +5,7 @@
 #include "app/MessageBar.h"
 #include "app/Navigator.h"
 #include "app/Settings.h"
+#include "app/WindowPlacement.h"
 #include "session/Utils.h"
 #include "store/LocalStore.h"
 
@@ -16,6 +17,16 @@ HomeState::HomeState(const Services& services, QObject* parent)
     , m_title(drawerItems().constFirst().title)
     , m_storage(m_services.sessionStore)
 {
+    // The app's first shell comes back on the entry it was left on.
+    if (m_services.placement) {
+        const int entry = m_services.placement->takeDrawerEntry();
+        if (entry > 0 && entry < drawerItems().size()) {
+            m_selectedDrawerIndex = entry;
+            m_title = drawerItems().at(entry).title;
+        }
+        // A fresh shell after a write shows the dashboard: that is then the entry left on.
+        m_services.placement->rememberDrawerEntry(m_selectedDrawerIndex);
+    }
 }
 
 const QList<DrawerItem>& HomeState::drawerItems()
@@ -47,6 +58,8 @@ void HomeState::_onSelectItem(int index)
     if (index >= 0 && index < drawerItems().size() && index != m_selectedDrawerIndex) {
         m_selectedDrawerIndex = index;
         m_title = drawerItems().at(index).title;
+        if (m_services.placement)
+            m_services.placement->rememberDrawerEntry(index);
         Q_EMIT selectionChanged();
     }
     Q_EMIT drawerCloseRequested();

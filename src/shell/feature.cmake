@@ -12,6 +12,7 @@ kalvena_feature(shell
         About.qml
         PlaceholderPage.qml
         DrawerItemRow.qml
+        DrawerMenu.qml
         DashboardTile.qml
         TileWrap.qml
         NotchedBar.qml

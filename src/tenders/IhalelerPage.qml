@@ -15,6 +15,20 @@ Page {
     function refresh() { tenders.getir() }
     readonly property color orange: Material.color(Material.Orange, Material.ShadeA200)
     readonly property color grey: Material.color(Material.Grey)
+    // Two or three columns of cards on a wide window, where there is room.
+    readonly property int columns: Window.width >= 1000 ? Math.max(1, Math.min(3, Math.floor(width / 440))) : 1
+
+    Component {
+        id: card
+        IhaleKarti {
+            objectName: "ihaleKarti-" + index
+            width: page.columns > 1 ? tenderGrid.cardWidth : tenderList.width - 16
+            height: implicitHeight
+            onDetayIstendi: tenders.detay(index)
+            onTakibeAlindi: tenders.takibeAl(index)
+            onImplicitHeightChanged: if (GridView.view) GridView.view.measure()
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -65,10 +79,11 @@ Page {
         }
 
         ListView {
+            id: tenderList
             objectName: "ihaleList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: tenders.getirildi && tenders.satirlar.count > 0
+            visible: page.columns === 1 && tenders.getirildi && tenders.satirlar.count > 0
             clip: true
             spacing: 8
             topMargin: 4
@@ -76,15 +91,22 @@ Page {
             leftMargin: 8 // the cards keep clear of the sides
             rightMargin: 8
             reuseItems: true // cards scrolled out are used again for the cards coming in
-            model: tenders.satirlar
+            model: page.columns === 1 ? tenders.satirlar : null
             ScrollBar.vertical: ScrollBar {}
-            delegate: IhaleKarti {
-                objectName: "ihaleKarti-" + index
-                width: ListView.view.width - 16
-                height: implicitHeight
-                onDetayIstendi: tenders.detay(index)
-                onTakibeAlindi: tenders.takibeAl(index)
-            }
+            delegate: card
+        }
+
+        CardGrid {
+            id: tenderGrid
+            objectName: "ihaleGrid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.columns > 1 && tenders.getirildi && tenders.satirlar.count > 0
+            model: page.columns > 1 ? tenders.satirlar : null
+            columns: page.columns
+            gap: 8
+            bottomMargin: 8
+            delegate: card
         }
 
         NoRecordsCard {

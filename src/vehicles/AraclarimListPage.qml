@@ -16,28 +16,54 @@ Page {
     function addNew() { pageState.ekle() }
     Component.onCompleted: pageState.fetch()
 
+    // On a wide window the cards stand in two or three columns where there is room, and a single
+    // column keeps a card's width; on a narrow one a card fills its row.
+    readonly property bool wideWindow: Window.width >= 1000
+    readonly property int columns: wideWindow ? Math.max(1, Math.min(3, Math.floor(width / 440))) : 1
+    readonly property bool cardsShown: pageState.cards.count > 0 && (!pageState.loading || pageState.kept.shown)
+
+    Component {
+        id: card
+        ListTileCard {
+            objectName: "vehicleCard" + index
+            width: page.columns > 1 ? grid.cardWidth : list.width
+            noteWidth: page.columns > 1 ? width / 1.4 : page.width / 1.4
+            deleteEnabled: pageState.deletingId === ""
+            onEditClicked: pageState.duzenle(index)
+            onDeleteClicked: pageState.sil(index)
+            onImplicitHeightChanged: if (GridView.view) GridView.view.measure()
+        }
+    }
+
     ListView {
         id: list
         objectName: "vehicleList"
         anchors.fill: parent
-        visible: pageState.cards.count > 0 && (!pageState.loading || pageState.kept.shown)
+        visible: page.columns === 1 && page.cardsShown
         anchors.topMargin: keptBanner.height
+        anchors.leftMargin: page.wideWindow ? Math.max(0, (page.width - 720) / 2) : 0
+        anchors.rightMargin: anchors.leftMargin
         reuseItems: true // cards scrolled out are used again for the cards coming in
-        model: pageState.cards
+        model: page.columns === 1 ? pageState.cards : null
         spacing: 12
         topMargin: 8
         bottomMargin: 88 // room under the last card for the floating button
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
-        delegate: ListTileCard {
-            objectName: "vehicleCard" + index
-            width: ListView.view.width
-            noteWidth: page.width / 1.4
-            deleteEnabled: pageState.deletingId === ""
-            onEditClicked: pageState.duzenle(index)
-            onDeleteClicked: pageState.sil(index)
-        }
+        delegate: card
+    }
+
+    CardGrid {
+        id: grid
+        objectName: "vehicleGrid"
+        anchors.fill: parent
+        anchors.topMargin: keptBanner.height
+        visible: page.columns > 1 && page.cardsShown
+        model: page.columns > 1 ? pageState.cards : null
+        columns: page.columns
+        bottomMargin: 88
+        delegate: card
     }
 
     KeptBanner {
@@ -76,7 +102,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         spacing: 8
-        visible: list.visible
+        visible: page.cardsShown
         ExportButton {
             objectName: "disaAktarButton"
             text: "Dışa Aktar"

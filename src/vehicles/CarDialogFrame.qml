@@ -12,9 +12,10 @@ Popup {
     property CarDialogState form
     property string saveIcon: "add"
 
-    x: 12
+    // No wider than a form reads well; centred on a wide window.
+    width: Math.min(parent.width - 24, 640)
+    x: (parent.width - width) / 2
     y: 24
-    width: parent.width - 24
     height: parent.height - 48
     modal: true
     padding: 0

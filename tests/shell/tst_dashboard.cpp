@@ -158,10 +158,16 @@ private Q_SLOTS:
         QCOMPARE(topLeft(tile(ui, 5)).y(), topLeft(tile(ui, 0)).y() + 180);
         QCOMPARE(topLeft(tile(ui, 5)).x() + 80, ui.window->width() / 2.0);
 
-        // Wide: one row of six.
+        // A wide window: the drawer beside the page, and in the page two rows of three larger
+        // tiles, centred.
         ui.window->resize(1280, 800);
-        QTRY_COMPARE(topLeft(tile(ui, 5)).y(), topLeft(tile(ui, 0)).y());
-        QCOMPARE(topLeft(tile(ui, 0)).x(), ui.window->width() - (topLeft(tile(ui, 5)).x() + 160));
+        QTRY_COMPARE(tile(ui, 0)->width(), 220.0);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QCOMPARE(topLeft(tile(ui, 2)).y(), topLeft(tile(ui, 0)).y());
+        QCOMPARE(topLeft(tile(ui, 3)).y(), topLeft(tile(ui, 0)).y() + 240);
+        QCOMPARE(topLeft(tile(ui, 3)).x(), topLeft(tile(ui, 0)).x());
+        QCOMPARE(topLeft(tile(ui, 0)).x() - 304, ui.window->width() - (topLeft(tile(ui, 2)).x() + 220));
+        QCOMPARE(findItem(tile(ui, 0), "tileImage")->width(), 88.0);
         QVERIFY(ui.screenshot("dashboard-wide"));
     }
 };
