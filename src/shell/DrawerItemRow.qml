@@ -35,11 +35,13 @@ ItemDelegate {
         }
     }
     Accessible.name: title
+    Accessible.description: selected ? "Açık sayfa" : ""
 
     contentItem: RowLayout {
         spacing: 24
         Label {
             objectName: "icon"
+            Accessible.ignored: true // a ligature name; the row is named after its title
             text: row.iconName
             font.family: "Material Icons"
             font.pixelSize: 30
@@ -47,6 +49,7 @@ ItemDelegate {
         }
         Label {
             objectName: "title"
+            Accessible.ignored: true // read as the row's name
             Layout.fillWidth: true
             text: row.title
             textFormat: Text.PlainText
