@@ -9,6 +9,15 @@ ToolButton {
     property color iconColor: "white"
     property int iconSize: 24
 
+    // What a screen reader says when the button is not named where it is used.
+    readonly property var spokenNames: ({
+        "arrow_back": "Geri", "close": "Kapat", "edit": "Düzenle", "delete": "Sil",
+        "content_copy": "Kopyala", "article": "Açıklama", "chevron_left": "Önceki",
+        "chevron_right": "Sonraki", "call": "Ara", "send": "Gönder", "home": "Anasayfa",
+        "category": "Kategoriler", "notifications": "Hatırlatma Ayarları"
+    })
+    Accessible.name: spokenNames[iconName] || ""
+
     contentItem: Label {
         Accessible.ignored: true
         text: button.iconName
