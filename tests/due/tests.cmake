@@ -4,7 +4,7 @@ kalvena_test(tst_due_views due/tst_due_views.cpp due/due_fixtures.h)
 kalvena_test(tst_reminders due/tst_reminders.cpp due/recording_notifications.h)
 target_link_libraries(tst_reminders PRIVATE Qt6::DBus)
 # Lead times count local calendar days: once where clocks change for summer, once where they do not.
-set_tests_properties(tst_reminders PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${KALVENA_TEST_QPA};TZ=Europe/Berlin")
+set_property(TEST tst_reminders APPEND PROPERTY ENVIRONMENT TZ=Europe/Berlin)
 add_test(NAME tst_reminders_istanbul COMMAND $<TARGET_FILE:tst_reminders>)
 set_tests_properties(tst_reminders_istanbul PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Istanbul" TIMEOUT 120)
 kalvena_test(tst_calendar_file due/tst_calendar_file.cpp)
