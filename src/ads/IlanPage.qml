@@ -15,6 +15,20 @@ Page {
     // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
     function refresh() { board.ac() }
     function addNew() { board.ekle() }
+    // Ctrl+F narrows the ads already fetched to those with the text in their title or details;
+    // no further page is fetched while it does.
+    function find() {
+        if (board.govde === IlanPageState.Liste) {
+            page.headerOffset = 0
+            findBar.open()
+        }
+    }
+
+    RowFilter {
+        id: shown
+        rows: board.ilanlar
+        roles: ["baslik", "altBaslik", "aracBilgileri", "yer", "mesaj"]
+    }
     Component.onCompleted: board.ac()
     // The header and its fetch button come back with the failure.
     Connections {
@@ -24,7 +38,7 @@ Page {
 
     readonly property real headerHeight: 185
     property real headerOffset: 0 // 0 shown, -headerHeight gone
-    readonly property real listTop: headerHeight + 8 + keptBanner.height
+    readonly property real listTop: headerHeight + 8 + keptBanner.height + findBar.height
     // Two or three columns of ads on a wide window, where there is room.
     readonly property int columns: Window.width >= 1000 ? Math.max(1, Math.min(3, Math.floor(width / 440))) : 1
 
@@ -102,7 +116,7 @@ Page {
             objectName: "adList"
             anchors.fill: parent
             visible: page.columns === 1 && board.govde === IlanPageState.Liste
-            model: page.columns === 1 ? board.ilanlar : null
+            model: page.columns === 1 ? shown : null
             topMargin: page.listTop
             // The banner came or went while the list was at its start: stay at the start.
             onTopMarginChanged: if (!moving && contentY < 0) contentY = -topMargin
@@ -123,7 +137,7 @@ Page {
             objectName: "adGrid"
             anchors.fill: parent
             visible: page.columns > 1 && board.govde === IlanPageState.Liste
-            model: page.columns > 1 ? board.ilanlar : null
+            model: page.columns > 1 ? shown : null
             columns: page.columns
             gap: 8
             topMargin: page.listTop
@@ -141,7 +155,7 @@ Page {
         IlanCard {
             objectName: "ad" + index
             width: page.columns > 1 ? grid.cardWidth : list.width - 16
-            Component.onCompleted: board.satirKuruldu(index)
+            Component.onCompleted: if (!shown.active) board.satirKuruldu(index)
             iletisimAraniyor: board.araniyor.indexOf(ilanId) >= 0
             onIletisimRequested: board._userDetay(ilanId)
             onImplicitHeightChanged: if (GridView.view) GridView.view.measure()
@@ -159,7 +173,8 @@ Page {
                 objectName: "trailingRow"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 12
-                visible: board.sonSatir === IlanPageState.Ilerleme
+                // No further page comes while a search narrows the board.
+                visible: board.sonSatir === IlanPageState.Ilerleme && !shown.active
                 running: visible
                 width: 32; height: 32
             }
@@ -187,6 +202,14 @@ Page {
         y: page.headerOffset + page.headerHeight
         notice: board.kept
         onRetry: board.yenidenDene()
+    }
+
+    FindBar {
+        id: findBar
+        width: parent.width
+        y: keptBanner.y + keptBanner.height
+        filter: shown
+        hint: "İlan başlığında veya bilgilerinde ara"
     }
 
     BoardHeader {

@@ -14,6 +14,14 @@ Page {
     // F5 fetches again (the window's shortcut calls this).
     function refresh() { agenda.fetchAjandamList() }
     Component.onCompleted: agenda.fetchAjandamList()
+    // Ctrl+F narrows the cards shown to those with the text in their title or description.
+    function find() { if (agenda.kartlar.count > 0) findBar.open() }
+
+    RowFilter {
+        id: shown
+        rows: agenda.kartlar
+        roles: ["baslik", "aciklama"]
+    }
 
     KeptBanner {
         id: keptBanner
@@ -21,6 +29,15 @@ Page {
         anchors.right: parent.right
         notice: agenda.kept
         onRetry: agenda.fetchAjandamList()
+    }
+
+    FindBar {
+        id: findBar
+        anchors.top: keptBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        filter: shown
+        hint: "Başlık veya açıklamada ara"
     }
 
     BusyIndicator {
@@ -74,23 +91,24 @@ Page {
         objectName: "ajandaList"
         anchors.fill: parent
         anchors.margins: 8
-        anchors.topMargin: 8 + keptBanner.height
+        anchors.topMargin: 8 + keptBanner.height + findBar.height
         visible: (!agenda.yukleniyor || agenda.kept.shown) && agenda.kartlar.count > 0
         clip: true
         spacing: 8
         reuseItems: true // cards scrolled out are used again for the cards coming in
-        model: agenda.kartlar
+        model: shown
         ScrollBar.vertical: ScrollBar {}
         delegate: AjandamListTileCard {
             objectName: "ajandaKarti-" + index
             width: ListView.view.width
             height: implicitHeight
             onAciklamaIstendi: {
-                agenda.girdiAcildi(index)
-                description.description = agenda.aciklama(index)
+                const row = shown.sourceRow(index)
+                agenda.girdiAcildi(row)
+                description.description = agenda.aciklama(row)
                 description.open()
             }
-            onSilIstendi: agenda.sil(index)
+            onSilIstendi: agenda.sil(shown.sourceRow(index))
         }
     }
 

@@ -17,6 +17,7 @@ AjandamListPageState::AjandamListPageState(const Services& services, QObject* pa
           {
               { "baslik", [](const Ajandam& a) { return a.baslik.value_or(QString()); } },
               { "end", [](const Ajandam& a) { return a.end.value_or(QString()); } },
+              { "aciklama", [](const Ajandam& a) { return a.aciklama.value_or(QString()); } },
               { "gun", [this](const Ajandam& a) { return gunYazisi(kalanGun(a)); } },
               { "degisiklik", [this](const Ajandam& a) { return a.id ? m_rozetler.value(*a.id) : QString(); } },
               { "kirmizi",

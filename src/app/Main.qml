@@ -143,22 +143,26 @@ ApplicationWindow {
         return top && typeof top.activePage === "function" ? top.activePage() : top
     }
 
+    // F5 fetches again, Ctrl+N adds, Ctrl+F finds: where the screen has the function for it.
+    function callOnPage(name) {
+        const page = window.activePage()
+        if (page && typeof page[name] === "function")
+            page[name]()
+    }
+
     Shortcut {
         sequence: "F5"
-        onActivated: {
-            const page = window.activePage()
-            if (page && typeof page.refresh === "function")
-                page.refresh()
-        }
+        onActivated: window.callOnPage("refresh")
     }
 
     Shortcut {
         sequence: StandardKey.New
-        onActivated: {
-            const page = window.activePage()
-            if (page && typeof page.addNew === "function")
-                page.addNew()
-        }
+        onActivated: window.callOnPage("addNew")
+    }
+
+    Shortcut {
+        sequence: StandardKey.Find
+        onActivated: window.callOnPage("find")
     }
 
     MouseArea {

@@ -21,6 +21,7 @@ Popup {
         ["Esc, Alt+Sol", "Geri dön, açık iletişim kutusunu kapat"],
         ["Ctrl+1 … Ctrl+9", "Menüdeki sayfayı aç"],
         ["F5", "Listeyi yeniden getir"],
+        ["Ctrl+F", "Listedeki kayıtlarda ara (plaka, başlık, açıklama)"],
         ["Ctrl+N", "Yeni kayıt ekle (araç, ilan)"],
         ["Ctrl+Q", "Uygulamadan çık"],
         ["F1", "Bu liste"]

@@ -5,6 +5,7 @@ kalvena_feature(components
         PagedListModel.cpp PagedListModel.h
         RowModel.cpp RowModel.h
         KeptNotice.cpp KeptNotice.h
+        RowFilter.cpp RowFilter.h
         pickers.h
         CalendarState.cpp CalendarState.h
         TimePickerState.cpp TimePickerState.h
@@ -22,6 +23,7 @@ kalvena_feature(components
         CustomDialogBox.qml
         IconButton.qml
         KeptBanner.qml
+        FindBar.qml
         ProgressHUD.qml
     SCREENS ConfirmDialog DatePickerDialog DateRangePickerDialog TimePickerDialog
 )

@@ -13,6 +13,14 @@ Page {
     IhalelerPageState { id: tenders }
     // F5 fetches again (the window's shortcut calls this).
     function refresh() { tenders.getir() }
+    // Ctrl+F narrows the cards shown to those with the text in their title or description.
+    function find() { if (tenders.getirildi && tenders.satirlar.count > 0) findBar.open() }
+
+    RowFilter {
+        id: shown
+        rows: tenders.satirlar
+        roles: ["name", "altBaslik", "aciklama"]
+    }
     readonly property color orange: Material.color(Material.Orange, Material.ShadeA200)
     readonly property color grey: Material.color(Material.Grey)
     // Two or three columns of cards on a wide window, where there is room.
@@ -24,8 +32,8 @@ Page {
             objectName: "ihaleKarti-" + index
             width: page.columns > 1 ? tenderGrid.cardWidth : tenderList.width - 16
             height: implicitHeight
-            onDetayIstendi: tenders.detay(index)
-            onTakibeAlindi: tenders.takibeAl(index)
+            onDetayIstendi: tenders.detay(shown.sourceRow(index))
+            onTakibeAlindi: tenders.takibeAl(shown.sourceRow(index))
             onImplicitHeightChanged: if (GridView.view) GridView.view.measure()
         }
     }
@@ -78,6 +86,14 @@ Page {
             onRetry: tenders.getir()
         }
 
+        FindBar {
+            id: findBar
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            filter: shown
+            hint: "Başlık veya açıklamada ara"
+        }
+
         ListView {
             id: tenderList
             objectName: "ihaleList"
@@ -91,7 +107,7 @@ Page {
             leftMargin: 8 // the cards keep clear of the sides
             rightMargin: 8
             reuseItems: true // cards scrolled out are used again for the cards coming in
-            model: page.columns === 1 ? tenders.satirlar : null
+            model: page.columns === 1 ? shown : null
             ScrollBar.vertical: ScrollBar {}
             delegate: card
         }
@@ -102,7 +118,7 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: page.columns > 1 && tenders.getirildi && tenders.satirlar.count > 0
-            model: page.columns > 1 ? tenders.satirlar : null
+            model: page.columns > 1 ? shown : null
             columns: page.columns
             gap: 8
             bottomMargin: 8

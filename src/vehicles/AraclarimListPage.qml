@@ -14,6 +14,8 @@ Page {
     // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
     function refresh() { pageState.fetch() }
     function addNew() { pageState.ekle() }
+    // Ctrl+F narrows the cards shown to those with the text in their plate, make, model or note.
+    function find() { if (cardsShown) findBar.open() }
     Component.onCompleted: pageState.fetch()
 
     // On a wide window the cards stand in two or three columns where there is room, and a single
@@ -21,6 +23,13 @@ Page {
     readonly property bool wideWindow: Window.width >= 1000
     readonly property int columns: wideWindow ? Math.max(1, Math.min(3, Math.floor(width / 440))) : 1
     readonly property bool cardsShown: pageState.cards.count > 0 && (!pageState.loading || pageState.kept.shown)
+    readonly property real listTop: keptBanner.height + findBar.height
+
+    RowFilter {
+        id: shown
+        rows: pageState.cards
+        roles: ["yiliPlaka", "marka", "modelAdi", "note"]
+    }
 
     Component {
         id: card
@@ -29,8 +38,8 @@ Page {
             width: page.columns > 1 ? grid.cardWidth : list.width
             noteWidth: page.columns > 1 ? width / 1.4 : page.width / 1.4
             deleteEnabled: pageState.deletingId === ""
-            onEditClicked: pageState.duzenle(index)
-            onDeleteClicked: pageState.sil(index)
+            onEditClicked: pageState.duzenle(shown.sourceRow(index))
+            onDeleteClicked: pageState.sil(shown.sourceRow(index))
             onImplicitHeightChanged: if (GridView.view) GridView.view.measure()
         }
     }
@@ -40,11 +49,11 @@ Page {
         objectName: "vehicleList"
         anchors.fill: parent
         visible: page.columns === 1 && page.cardsShown
-        anchors.topMargin: keptBanner.height
+        anchors.topMargin: page.listTop
         anchors.leftMargin: page.wideWindow ? Math.max(0, (page.width - 720) / 2) : 0
         anchors.rightMargin: anchors.leftMargin
         reuseItems: true // cards scrolled out are used again for the cards coming in
-        model: page.columns === 1 ? pageState.cards : null
+        model: page.columns === 1 ? shown : null
         spacing: 12
         topMargin: 8
         bottomMargin: 88 // room under the last card for the floating button
@@ -58,9 +67,9 @@ Page {
         id: grid
         objectName: "vehicleGrid"
         anchors.fill: parent
-        anchors.topMargin: keptBanner.height
+        anchors.topMargin: page.listTop
         visible: page.columns > 1 && page.cardsShown
-        model: page.columns > 1 ? pageState.cards : null
+        model: page.columns > 1 ? shown : null
         columns: page.columns
         bottomMargin: 88
         delegate: card
@@ -72,6 +81,15 @@ Page {
         anchors.right: parent.right
         notice: pageState.kept
         onRetry: pageState.fetch()
+    }
+
+    FindBar {
+        id: findBar
+        anchors.top: keptBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        filter: shown
+        hint: "Plaka, marka veya notta ara"
     }
 
     BusyIndicator {

@@ -217,6 +217,30 @@ private Q_SLOTS:
         QVERIFY(popupOpen(ui, "newCarDialogBox"));
         QTest::keyClick(ui.window, Qt::Key_Escape);
         QTRY_VERIFY(!ui.find<QObject>("newCarDialogBox"));
+
+        // Ctrl+F narrows the cards; a card found acts on its own vehicle.
+        QTest::keyClick(ui.window, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(findItem(ui.window, "findField")->hasActiveFocus());
+        for (const char c : { 'o', 'g', 'r' })
+            QTest::keyClick(ui.window, c);
+        QTRY_VERIFY(!findItem(ui.window, "vehicleCard1"));
+        QCOMPARE(textOf(findItem(ui.window, "findCount")), QStringLiteral("1 kayıt"));
+        QVERIFY(ui.screenshot("vehicle-find"));
+        QVERIFY(click(ui.window, findItem(findItem(ui.window, "vehicleCard0"), "editButton")));
+        QVERIFY(popupOpen(ui, "editCarDialogBox"));
+        QCOMPARE(textIn(findItem(ui.window, "plakaField"), "input"), QStringLiteral("06 ÖĞR 455"));
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(!ui.find<QObject>("editCarDialogBox"));
+
+        QVERIFY(findItem(ui.window, "findField")->property("text").toString() == "ogr");
+        findItem(ui.window, "findField")->forceActiveFocus();
+        QTest::keyClick(ui.window, 'x');
+        QTRY_COMPARE(textOf(findItem(ui.window, "findCount")), QStringLiteral("Eşleşen kayıt yok"));
+        // Esc in the field puts the search away and stays on the page.
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(findItem(ui.window, "vehicleCard2"));
+        QVERIFY(!findItem(ui.window, "findBar")->isVisible());
+        QVERIFY(ui.find("araclarimListPage"));
     }
 
     void addDialogShowsItsMessages()

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kalvena
+
+// Ctrl+F over a list: a field that narrows the rows shown to those that contain its text.
+// Esc in the field, or its close button, empties it and puts it away.
+Rectangle {
+    id: bar
+    required property RowFilter filter
+    property string hint: "Listede ara"
+
+    objectName: "findBar"
+    visible: false
+    implicitHeight: visible ? 52 : 0
+    color: "#FAFAFA"
+
+    function open() {
+        visible = true
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+    function close() {
+        field.clear()
+        visible = false
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: "#E0E0E0"
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 4
+        spacing: 8
+
+        Label {
+            Accessible.ignored: true
+            text: "search"
+            font.family: "Material Icons"
+            font.pixelSize: 22
+            color: "#757575"
+        }
+        TextField {
+            id: field
+            objectName: "findField"
+            Layout.fillWidth: true
+            placeholderText: bar.hint
+            Accessible.name: bar.hint
+            onTextChanged: bar.filter.text = text
+            // Esc belongs to the field while it has the focus, not to the window's back key.
+            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+            Keys.onEscapePressed: bar.close()
+        }
+        Label {
+            objectName: "findCount"
+            visible: bar.filter.active
+            text: bar.filter.count === 0 ? "Eşleşen kayıt yok" : bar.filter.count + " kayıt"
+            color: "#616161"
+        }
+        IconButton {
+            objectName: "findClose"
+            iconName: "close"
+            iconColor: "#616161"
+            Accessible.name: "Aramayı kapat"
+            onClicked: bar.close()
+        }
+    }
+}
