@@ -24,6 +24,7 @@ Page {
             font.pixelSize: 24
             font.capitalization: Font.MixedCase
             Material.foreground: "black"
+            Accessible.name: "Geri"
             onClicked: profile.back()
         }
         Label {
@@ -47,7 +48,9 @@ Page {
     Rectangle {
         id: panel
         objectName: "profilePanel"
-        width: parent.width
+        // A card of a readable width on a wide window, centred.
+        width: Math.min(parent.width, 720)
+        x: (parent.width - width) / 2
         height: Math.max(0, page.height / 2 - 40)
         y: -radius // only the lower corners show rounded
         radius: 30
@@ -93,6 +96,7 @@ Page {
                 spacing: 2
                 Label {
                     Layout.alignment: Qt.AlignHCenter
+                    Accessible.ignored: true
                     text: "phone"
                     font.family: "Material Icons"
                     font.pixelSize: 26

@@ -20,10 +20,20 @@ Page {
     Keys.onShortcutOverride: (event) => { event.accepted = event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete }
     Component.onCompleted: forceActiveFocus()
 
+    // The display and the keys in a column of a calculator's width, centred on a wide window.
+    Item {
+        id: keys
+        objectName: "calculatorKeys"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 560)
+    }
+
     Item {
         id: display
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: keys.left
+        anchors.right: keys.right
         anchors.top: parent.top
         height: parent.height / 4
 
@@ -60,8 +70,8 @@ Page {
     Grid {
         id: grid
         objectName: "buttonGrid"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: keys.left
+        anchors.right: keys.right
         anchors.top: display.bottom
         anchors.bottom: parent.bottom
         columns: 4

@@ -20,7 +20,11 @@ Page {
     SplitView {
         id: split
         objectName: "hesaplamaSplit"
-        anchors.fill: parent
+        // Both panes side by side, at most 1280 px together, centred on a wider window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 1280)
         orientation: Qt.Horizontal
 
         handle: Rectangle {

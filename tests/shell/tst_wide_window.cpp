@@ -332,6 +332,61 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("wide-ads-1920"));
     }
 
+    // Texts drawn shorter than they are: elided, or cut off at the item's edge.
+    static QStringList cutOff(QQuickItem* root)
+    {
+        QStringList found;
+        if (!root->isVisible())
+            return found;
+        if (root->inherits("QQuickText") && root->property("truncated").toBool())
+            found << root->property("text").toString();
+        for (QQuickItem* child : root->childItems())
+            found << cutOff(child);
+        return found;
+    }
+
+    // Run again by ctest under QT_SCALE_FACTOR 1.25, 1.5 and 2: the dashboard and the vehicle list
+    // are drawn at the screen's own resolution (crisp, not enlarged afterwards), and the only text
+    // cut off is the one a card elides on purpose.
+    void sharpAtScale()
+    {
+        const qreal factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        const QString suffix = "-x" + QString::number(factor);
+        ViewHarness ui(settings());
+        QVERIFY(resize(ui, 420, 560)); // twice that still fits the test display
+        QVERIFY(openShell(ui));
+        QCOMPARE(ui.window->devicePixelRatio(), factor);
+        QCOMPARE(ui.window->grabWindow().size(), (QSize(qRound(420 * factor), qRound(560 * factor))));
+        QCOMPARE(cutOff(ui.window->contentItem()), QStringList {});
+        QVERIFY(ui.screenshot("scaled-dashboard" + suffix));
+
+        shell(ui)->_onSelectItem(3);
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(ui, "vehicleCard1"), 10000);
+        QVERIFY(ViewHelpers::settle(ui.window));
+        const QStringList cut = cutOff(ui.window->contentItem());
+        QVERIFY2(cut.size() == 1 && cut.first().startsWith("Novo Lux Okul Servisi"), qPrintable(cut.join(" | ")));
+        QVERIFY(ui.screenshot("scaled-vehicles" + suffix));
+    }
+
+    // The calculator, the cost calculator and the profile on a wide window: centred blocks of a
+    // readable width, not controls stretched over 1920 px.
+    void toolsAt1920()
+    {
+        ViewHarness ui(settings());
+        QVERIFY(resize(ui, 1920, 1080));
+        for (const auto& [screen, part, most] : { std::tuple { "CalculatorPage", "calculatorKeys", 560.0 },
+                 std::tuple { "HesaplamaPage", "hesaplamaSplit", 1280.0 }, std::tuple { "ProfilePage", "profilePanel", 720.0 } }) {
+            QVERIFY(ui.show(screen));
+            QVERIFY(ViewHelpers::settle(ui.window));
+            QQuickItem* item = findItem(ui, part);
+            QVERIFY2(item, part);
+            const QRectF box = sceneRect(item);
+            QVERIFY2(box.width() <= most && box.width() >= most / 2, qPrintable(QString::number(box.width())));
+            QVERIFY2(qAbs(box.center().x() - 960) <= 1, qPrintable(QString::number(box.center().x())));
+            QVERIFY(ui.screenshot(QStringLiteral("wide-%1-1920").arg(screen)));
+        }
+    }
+
     // The news home's featured strip, built at phone width and then widened: its first card still
     // starts at the strip's margin, not cut off at the left edge.
     void featuredStripAfterWidening()
