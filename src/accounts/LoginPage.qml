@@ -106,29 +106,12 @@ Page {
                         }
                     }
 
-                    Label {
+                    TextLink {
                         objectName: "passwordResetLink"
                         Layout.alignment: Qt.AlignHCenter
                         text: "Şifremi Yenile"
                         color: "#2196F3"
-                        textFormat: Text.PlainText
-                        // A link to the keyboard and to screen readers too.
-                        activeFocusOnTab: true
-                        font.underline: activeFocus
-                        Keys.onReturnPressed: loginState.openPasswordReset()
-                        Keys.onEnterPressed: loginState.openPasswordReset()
-                        Keys.onSpacePressed: loginState.openPasswordReset()
-                        // A label reports itself as static text whatever it is told: the link
-                        // a screen reader finds is the area over it.
-                        Accessible.ignored: true
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: loginState.openPasswordReset()
-                            Accessible.role: Accessible.Link
-                            Accessible.name: parent.text
-                            Accessible.onPressAction: loginState.openPasswordReset()
-                        }
+                        onActivated: loginState.openPasswordReset()
                     }
                 }
             }

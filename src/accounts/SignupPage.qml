@@ -111,16 +111,12 @@ Page {
                 Row {
                     Layout.alignment: Qt.AlignHCenter
                     Label { text: "Sozleşmeyi Onaylıyorum"; textFormat: Text.PlainText }
-                    Label {
+                    TextLink {
                         objectName: "termsLink"
                         text: " Detay"
+                        spokenName: "Sözleşme ayrıntıları"
                         color: "#2196F3"
-                        textFormat: Text.PlainText
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: signupState.openTerms()
-                        }
+                        onActivated: signupState.openTerms()
                     }
                 }
 

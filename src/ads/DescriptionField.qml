@@ -26,6 +26,10 @@ ColumnLayout {
         selectByMouse: true
         onTextChanged: field.edited(text)
         FontMetrics { id: fontMetrics; font: area.font }
+        // Tab moves on to the next control, as from the other fields.
+        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        Accessible.name: "Açıklama"
     }
     Label {
         objectName: "fieldError"

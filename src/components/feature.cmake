@@ -23,6 +23,8 @@ kalvena_feature(components
         CustomDialogBox.qml
         IconButton.qml
         KeptBanner.qml
+        CardButton.qml
+        TextLink.qml
         FindBar.qml
         ProgressHUD.qml
     SCREENS ConfirmDialog DatePickerDialog DateRangePickerDialog TimePickerDialog

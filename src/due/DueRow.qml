@@ -6,6 +6,7 @@ import QtQuick.Layouts
 // One due date: what and which on the left, the date below them, the days left in a box drawn
 // in the colours of the card it comes from (vehicle or agenda).
 ItemDelegate {
+    focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
     id: row
     required property string what
     required property string which

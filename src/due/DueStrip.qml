@@ -5,6 +5,7 @@ import Kalvena
 
 // The dashboard's line over its tiles: "3 tarih yaklaşıyor"; hidden when nothing is due soon.
 ItemDelegate {
+    focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
     id: strip
     objectName: "dueStrip"
     DueStripState { id: due }

@@ -36,6 +36,7 @@ Column {
     }
 
     ItemDelegate {
+        focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
         id: baslik
         objectName: "fiyatBaslik"
         width: row.width

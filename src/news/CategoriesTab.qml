@@ -102,9 +102,10 @@ Item {
                 font.pixelSize: 18
                 color: "#757575"
             }
-            TapHandler {
-                onTapped: NewsRoutes.open(card, Navigator, "SingleCategory",
-                                          { category: { name: card.name, id: card.categoryId } })
+            CardButton {
+                text: card.name
+                onClicked: NewsRoutes.open(card, Navigator, "SingleCategory",
+                                           { category: { name: card.name, id: card.categoryId } })
             }
         }
     }

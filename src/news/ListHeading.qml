@@ -41,9 +41,12 @@ Item {
             font.pixelSize: 13
             color: "#303030"
         }
-        TapHandler {
-            onTapped: NewsRoutes.open(heading, Navigator, "SingleCategory",
-                                      { category: { name: heading.title, id: heading.categoryId } })
+        CardButton {
+            text: "Hepsi"
+            Accessible.name: heading.title + ": hepsi"
+            radius: 14
+            onClicked: NewsRoutes.open(heading, Navigator, "SingleCategory",
+                                       { category: { name: heading.title, id: heading.categoryId } })
         }
     }
 }

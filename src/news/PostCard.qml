@@ -85,7 +85,10 @@ Item {
         }
     }
 
-    TapHandler {
-        onTapped: card.opened()
+    CardButton {
+        objectName: "postCardButton"
+        text: card.title
+        radius: 12
+        onClicked: card.opened()
     }
 }

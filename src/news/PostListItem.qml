@@ -59,9 +59,10 @@ Item {
         font.pixelSize: 12
         color: "#757575"
     }
-    MouseArea {
+    CardButton {
         objectName: "postRowArea"
-        anchors.fill: parent
+        text: row.title
+        radius: 8
         onClicked: row.opened()
     }
 }

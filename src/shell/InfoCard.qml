@@ -33,6 +33,7 @@ Item {
         background: Rectangle { radius: 4; color: "white" }
 
         ItemDelegate {
+            focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
             objectName: "infoCardButton"
             anchors.fill: parent
             leftPadding: 16

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // One tender: its name and date; tapping it shows the description, the institution, the link
 // to its page and "Takibe Al".
@@ -25,6 +26,7 @@ BeveledCard {
         width: card.width
 
         ItemDelegate {
+            focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
             objectName: "ihaleBaslik"
             width: card.width
             height: Math.max(64, titles.implicitHeight + 20)
@@ -103,16 +105,13 @@ BeveledCard {
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
                             Label { text: "Detaylı İncele"; color: "black"; font.pixelSize: 14 }
-                            Label {
+                            TextLink {
                                 objectName: "ihaleDetay"
                                 text: " Detay"
+                                spokenName: "İhale ayrıntıları"
                                 color: "blue"
                                 font.pixelSize: 14
-                                MouseArea {
-                                    anchors.fill: parent
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: card.detayIstendi()
-                                }
+                                onActivated: card.detayIstendi()
                             }
                         }
                         Button {

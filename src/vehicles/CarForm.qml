@@ -142,6 +142,10 @@ ColumnLayout {
             text: formView.form ? formView.form.aciklama : ""
             onTextChanged: if (formView.form && activeFocus) formView.form.aciklama = text
             FontMetrics { id: fontMetrics; font: aciklama.font }
+            // Tab moves on to the next control, as from the other fields.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            Accessible.name: "Açıklama"
         }
         Label {
             id: aciklamaError

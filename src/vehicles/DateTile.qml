@@ -5,6 +5,7 @@ import QtQuick.Layouts
 // A date tile: its caption (the tile's name, or the date picked) with a calendar mark; a tap
 // opens the date picker.
 ItemDelegate {
+    focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
     id: tile
     property string caption
     signal picked()
