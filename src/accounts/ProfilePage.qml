@@ -28,7 +28,7 @@ Page {
         }
         Label {
             anchors.centerIn: parent
-            text: "Profil"
+            text: qsTr("Profil")
             color: "white"
             font.pixelSize: 20
             textFormat: Text.PlainText

@@ -90,7 +90,7 @@ Page {
                 Button {
                     objectName: "failedRetry"
                     Layout.alignment: Qt.AlignHCenter
-                    text: "Yeniden Dene"
+                    text: qsTr("Yeniden Dene")
                     font.capitalization: Font.MixedCase
                     onClicked: board.yenidenDene()
                 }
@@ -168,7 +168,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 12
                 visible: board.sonSatir === IlanPageState.YenidenDene
-                text: "Veriler Yükleniyor"
+                text: qsTr("Veriler Yükleniyor")
                 onClicked: board.yenidenDene()
                 contentItem: Label {
                     text: parent.text
@@ -203,7 +203,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         width: 64; height: 64
-        text: "Ekle"
+        text: qsTr("Ekle")
         font.capitalization: Font.MixedCase
         Material.background: "#3F51B5"
         Material.foreground: "white"

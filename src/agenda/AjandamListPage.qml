@@ -53,7 +53,7 @@ Page {
             Button {
                 objectName: "yenidenDene"
                 Layout.alignment: Qt.AlignRight
-                text: "Yeniden Dene"
+                text: qsTr("Yeniden Dene")
                 font.capitalization: Font.MixedCase
                 onClicked: agenda.fetchAjandamList()
             }
@@ -67,7 +67,7 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 12
-        text: "Ajanda Kaydı Bulunmamaktadır"
+        text: qsTr("Ajanda Kaydı Bulunmamaktadır")
     }
 
     ListView {
@@ -97,7 +97,7 @@ Page {
     CustomDialogBox {
         id: description
         parent: Overlay.overlay
-        title: "Acıklama"
-        buttonText: "Çıkış"
+        title: qsTr("Acıklama")
+        buttonText: qsTr("Çıkış")
     }
 }

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "hesaplamaPage"
-    title: "Maliyet Hesaplama"
+    title: qsTr("Maliyet Hesaplama")
 
     HesaplamaPageState { id: pageState; objectName: "hesaplamaState" }
 
@@ -66,7 +66,7 @@ Page {
 
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Asfalt Kat"
+                    caption: qsTr("Asfalt Kat")
                     pickerName: "asfaltKatPicker"
                     entries: pageState.asfaltKatEntries
                     currentIndex: pageState.asfaltKatIndex
@@ -74,7 +74,7 @@ Page {
                 }
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Stabilize Kat"
+                    caption: qsTr("Stabilize Kat")
                     pickerName: "stabilizeKatPicker"
                     entries: pageState.stabilizeKatEntries
                     currentIndex: pageState.stabilizeKatIndex
@@ -82,7 +82,7 @@ Page {
                 }
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Toprak Kat"
+                    caption: qsTr("Toprak Kat")
                     pickerName: "toprakKatPicker"
                     entries: pageState.toprakKatEntries
                     currentIndex: pageState.toprakKatIndex
@@ -91,7 +91,7 @@ Page {
                 MaliyetPicker {
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    caption: "Asgari ücret"
+                    caption: qsTr("Asgari ücret")
                     pickerName: "asgariUcretPicker"
                     entries: pageState.asgariUcretEntries
                     currentIndex: pageState.asgariUcretIndex
@@ -99,7 +99,7 @@ Page {
                 }
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Arac kat"
+                    caption: qsTr("Arac kat")
                     pickerName: "aracKatPicker"
                     entries: pageState.aracKatEntries
                     currentIndex: pageState.aracKatIndex
@@ -108,7 +108,7 @@ Page {
                 MaliyetField {
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    caption: "Gün Sayisi"
+                    caption: qsTr("Gün Sayisi")
                     hint: "220"
                     fieldName: "gunSayisiField"
                     text: pageState.toplamGunText
@@ -116,7 +116,7 @@ Page {
                 }
                 MaliyetField {
                     Layout.fillWidth: true
-                    caption: "Mazot Ücreti"
+                    caption: qsTr("Mazot Ücreti")
                     hint: "7.12"
                     fieldName: "mazotField"
                     text: pageState.mazotFieldText

@@ -37,7 +37,7 @@ Item {
         Label {
             id: chipText
             anchors.centerIn: parent
-            text: "Hepsi"
+            text: qsTr("Hepsi")
             font.pixelSize: 13
             color: "#303030"
         }

@@ -44,13 +44,13 @@ Page {
             }
             PanelButton {
                 objectName: "hepsiButton"
-                text: "Hepsi"
+                text: qsTr("Hepsi")
                 fill: page.grey
                 onClicked: tenders.hepsi()
             }
             PanelButton {
                 objectName: "tarihButton"
-                text: "Tarih Aralığı Sec"
+                text: qsTr("Tarih Aralığı Sec")
                 fill: page.orange
                 onClicked: tenders.tarihAraligiSec()
             }
@@ -62,11 +62,11 @@ Page {
             }
             PanelButton {
                 objectName: "disaAktarButton"
-                text: "Dışa Aktar"
+                text: qsTr("Dışa Aktar")
                 fill: Material.color(Material.Teal)
                 visible: tenders.getirildi && tenders.satirlar.count > 0
                 enabled: !tenders.disaAktarma.busy
-                Accessible.name: "İhaleleri Excel dosyası olarak dışa aktar"
+                Accessible.name: qsTr("İhaleleri Excel dosyası olarak dışa aktar")
                 onClicked: tenders.disaAktar()
             }
         }
@@ -115,7 +115,7 @@ Page {
             Layout.margins: 12
             Layout.alignment: Qt.AlignTop
             visible: tenders.getirildi && tenders.satirlar.count === 0
-            text: "İhale kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz"
+            text: qsTr("İhale kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz")
         }
 
         Item {
