@@ -584,7 +584,7 @@
     <name>HaberAnaPage</name>
     <message>
         <source>Haber/Duyuru</source>
-        <translation>News/Announcements</translation>
+        <translation>News</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>R Gün</source>
-        <translation>G Days</translation>
+        <translation>Guide Days</translation>
     </message>
     <message>
         <source>Araç Sayısı</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>Haber/Duyuru</source>
-        <translation>News/Announcements</translation>
+        <translation>News</translation>
     </message>
     <message>
         <source>Hakkında</source>
