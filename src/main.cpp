@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Language.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
         QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Kalvena"));
         QCoreApplication::setOrganizationName(QStringLiteral("Kalvena"));
+        // The reminders it shows speak the app's language.
+        Language::install(application, Language::resolve(Language::stored(QSettings()), QLocale::system().uiLanguages()));
         return CheckDue::run();
     }
     // A widgets application: the save dialog is the platform's file dialog, and the charts and the

@@ -2,6 +2,8 @@
 
 #include "network/MobileApi.h"
 
+#include <QCoreApplication>
+
 AuthService::AuthService(MobileApi* api)
     : m_api(api)
 {
@@ -14,7 +16,7 @@ QFuture<LoginResponseModel> AuthService::login(const LoginRequestModel& request)
     body["password"] = json::fromQString(request.password);
     return MobileApi::decodedInOrder(m_api->post(loginEndpoint, body), [](const RawAnswer& a) {
         if (a.status != 200 && a.status != 400 && a.status != 404)
-            throw ServiceError(QStringLiteral("Data Yüklenemedi???"));
+            throw ServiceError(QCoreApplication::translate("ServiceError", "Data Yüklenemedi???"));
         return loginAnswer(a.status, a.text());
     });
 }
@@ -37,7 +39,7 @@ QFuture<SignUpResponseModel> AuthService::signUp(const SignUpModel& model)
 {
     return MobileApi::decodedInOrder(m_api->post(signUpEndpoint, model.toJson()), [](const RawAnswer& a) {
         if (a.status != 200 && a.status != 400 && a.status != 404)
-            throw ServiceError(QStringLiteral("Kayıt İşlemi yapılamadı???"));
+            throw ServiceError(QCoreApplication::translate("ServiceError", "Kayıt İşlemi yapılamadı???"));
         return signUpAnswer(a.text());
     });
 }

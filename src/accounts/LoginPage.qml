@@ -53,8 +53,8 @@ Page {
                                 FormField {
                                     objectName: "usernameField"
                                     Layout.fillWidth: true
-                                    label: "Mail/Kullaniciadi"
-                                    hint: "ornek@alanadi.com"
+                                    label: qsTr("Mail/Kullaniciadi")
+                                    hint: qsTr("ornek@alanadi.com")
                                     maxLength: loginState.usernameMaxLength
                                     showCounter: true
                                     text: loginState.username
@@ -64,7 +64,7 @@ Page {
                                 FormField {
                                     objectName: "passwordField"
                                     Layout.fillWidth: true
-                                    label: "Parola"
+                                    label: qsTr("Parola")
                                     echoMode: TextInput.Password
                                     maxLength: loginState.passwordMaxLength
                                     text: loginState.password
@@ -87,7 +87,7 @@ Page {
                             objectName: "loginButton"
                             width: parent.width
                             height: 50
-                            text: "Giriş Yap"
+                            text: qsTr("Giriş Yap")
                             onClicked: loginState.submit()
                         }
                     }
@@ -100,7 +100,7 @@ Page {
                             objectName: "signupButton"
                             anchors.horizontalCenter: parent.horizontalCenter
                             flat: true
-                            text: "Ücretsiz Üye Ol"
+                            text: qsTr("Ücretsiz Üye Ol")
                             font.capitalization: Font.MixedCase
                             onClicked: loginState.openSignup()
                         }
@@ -109,7 +109,7 @@ Page {
                     TextLink {
                         objectName: "passwordResetLink"
                         Layout.alignment: Qt.AlignHCenter
-                        text: "Şifremi Yenile"
+                        text: qsTr("Şifremi Yenile")
                         color: "#2196F3"
                         onActivated: loginState.openPasswordReset()
                     }

@@ -37,10 +37,10 @@ void LoginPageState::setPassword(const QString& v)
 bool LoginPageState::validate()
 {
     m_usernameError = m_username.size() < usernameMinLength
-        ? QStringLiteral("Kullanıcı adı en az 3 karakter olmalıdır...")
+        ? tr("Kullanıcı adı en az 3 karakter olmalıdır...")
         : QString();
     m_passwordError
-        = m_password.size() < passwordMinLength ? QStringLiteral("Parola en az 6 karakter olmalıdır...") : QString();
+        = m_password.size() < passwordMinLength ? tr("Parola en az 6 karakter olmalıdır...") : QString();
     Q_EMIT errorsChanged();
     return m_usernameError.isEmpty() && m_passwordError.isEmpty();
 }
@@ -65,7 +65,7 @@ void LoginPageState::submit()
         .onFailed(this, [this] {
             setBusy(false);
             m_services.messageBar->show(
-                QStringLiteral("Giriş yapılamadı. Bağlantınızı kontrol edip yeniden deneyiniz."));
+                tr("Giriş yapılamadı. Bağlantınızı kontrol edip yeniden deneyiniz."));
         });
 }
 
@@ -73,7 +73,7 @@ void LoginPageState::finish(const LoginResponseModel& response)
 {
     setBusy(false);
     if (!response.user.token) {
-        m_services.messageBar->show(QStringLiteral("Giriş Yapılamadı. Giriş Bilgilerini Kontrol ediniz"));
+        m_services.messageBar->show(tr("Giriş Yapılamadı. Giriş Bilgilerini Kontrol ediniz"));
         return;
     }
     Parent user = response.user;
@@ -81,7 +81,7 @@ void LoginPageState::finish(const LoginResponseModel& response)
     m_fcmToken.user_id = user.userId;
     Utils(m_services.sessionStore).storeUser(user);
     m_services.navigator->push(Screens::Home, Navigator::Fade);
-    m_services.messageBar->show(QStringLiteral("Giriş Başarılı"));
+    m_services.messageBar->show(tr("Giriş Başarılı"));
 }
 
 void LoginPageState::openSignup() { m_services.navigator->push(Screens::SignupPage, Navigator::Fade); }

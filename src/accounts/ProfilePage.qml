@@ -24,12 +24,12 @@ Page {
             font.pixelSize: 24
             font.capitalization: Font.MixedCase
             Material.foreground: "black"
-            Accessible.name: "Geri"
+            Accessible.name: qsTr("Geri")
             onClicked: profile.back()
         }
         Label {
             anchors.centerIn: parent
-            text: "Profil"
+            text: qsTr("Profil")
             color: "white"
             font.pixelSize: 20
             textFormat: Text.PlainText

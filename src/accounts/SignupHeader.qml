@@ -37,7 +37,7 @@ Item {
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Üyelik"
+            text: qsTr("Üyelik")
             color: "white"
             font.pixelSize: 40
             font.bold: true

@@ -56,7 +56,7 @@ Page {
                                 objectName: "nameField"
                                 input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
-                                label: "Adınız"; hint: "A-Z"
+                                label: qsTr("Adınız"); hint: "A-Z"
                                 maxLength: signupState.nameMaxLength
                                 text: signupState.name
                                 error: signupState.nameError
@@ -66,7 +66,7 @@ Page {
                                 objectName: "usernameField"
                                 input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
-                                label: "KullanciAdi"; hint: "KullanciAdi"
+                                label: qsTr("KullanciAdi"); hint: qsTr("KullanciAdi")
                                 maxLength: signupState.usernameMaxLength
                                 text: signupState.username
                                 error: signupState.usernameError
@@ -76,7 +76,7 @@ Page {
                                 objectName: "phoneField"
                                 input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
-                                label: "Telefon No(İsteğe Bağlı)"; hint: "(532) 444-3322"
+                                label: qsTr("Telefon No(İsteğe Bağlı)"); hint: "(532) 444-3322"
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
                                 maxLength: signupState.phoneMaxLength
                                 text: signupState.phone
@@ -86,7 +86,7 @@ Page {
                                 objectName: "emailField"
                                 input.onAccepted: input.nextItemInFocusChain().forceActiveFocus()
                                 Layout.fillWidth: true
-                                label: "Email"; hint: "ornek@alanadi.com"
+                                label: qsTr("Email"); hint: qsTr("ornek@alanadi.com")
                                 inputMethodHints: Qt.ImhEmailCharactersOnly
                                 maxLength: signupState.emailMaxLength
                                 text: signupState.email
@@ -97,7 +97,7 @@ Page {
                                 objectName: "passwordField"
                                 input.onAccepted: signupState.submit()
                                 Layout.fillWidth: true
-                                label: "Şifreniz"; hint: "Şifreniz"
+                                label: qsTr("Şifreniz"); hint: qsTr("Şifreniz")
                                 echoMode: TextInput.Password
                                 maxLength: signupState.passwordMaxLength
                                 text: signupState.password
@@ -110,11 +110,11 @@ Page {
 
                 Row {
                     Layout.alignment: Qt.AlignHCenter
-                    Label { text: "Sozleşmeyi Onaylıyorum"; textFormat: Text.PlainText }
+                    Label { text: qsTr("Sozleşmeyi Onaylıyorum"); textFormat: Text.PlainText }
                     TextLink {
                         objectName: "termsLink"
-                        text: " Detay"
-                        spokenName: "Sözleşme ayrıntıları"
+                        text: qsTr(" Detay")
+                        spokenName: qsTr("Sözleşme ayrıntıları")
                         color: "#2196F3"
                         onActivated: signupState.openTerms()
                     }
@@ -139,7 +139,7 @@ Page {
                         objectName: "signupButton"
                         width: parent.width
                         height: 50
-                        text: "Üye Ol"
+                        text: qsTr("Üye Ol")
                         onClicked: signupState.submit()
                     }
                 }
@@ -152,7 +152,7 @@ Page {
                         objectName: "loginButton"
                         anchors.horizontalCenter: parent.horizontalCenter
                         flat: true
-                        text: "Üyelik Girişi"
+                        text: qsTr("Üyelik Girişi")
                         font.capitalization: Font.MixedCase
                         onClicked: signupState.openLogin()
                     }

@@ -54,12 +54,12 @@ void SignupPageState::setBusy(bool busy)
 bool SignupPageState::validate()
 {
     m_nameError
-        = lengthCheck(m_name, 3, 25, QStringLiteral("Adınız 3 karakterden küçük, 25 karakterden büyük olamaz "));
+        = lengthCheck(m_name, 3, 25, tr("Adınız 3 karakterden küçük, 25 karakterden büyük olamaz "));
     m_usernameError = lengthCheck(
-        m_username, 3, 25, QStringLiteral("KullanciAdi 3 karakterden küçük, 25 karakterden büyük olamaz "));
-    m_emailError = lengthCheck(m_email, 4, emailMaxLength, QStringLiteral("email en az 4 karakter olmalıdır..."));
+        m_username, 3, 25, tr("KullanciAdi 3 karakterden küçük, 25 karakterden büyük olamaz "));
+    m_emailError = lengthCheck(m_email, 4, emailMaxLength, tr("email en az 4 karakter olmalıdır..."));
     m_passwordError
-        = lengthCheck(m_password, 3, 25, QStringLiteral("Şireniz3 karakterden küçük, 25 karakterden büyük olamaz "));
+        = lengthCheck(m_password, 3, 25, tr("Şireniz3 karakterden küçük, 25 karakterden büyük olamaz "));
     Q_EMIT errorsChanged();
     return m_nameError.isEmpty() && m_usernameError.isEmpty() && m_emailError.isEmpty() && m_passwordError.isEmpty();
 }
@@ -73,7 +73,7 @@ void SignupPageState::submit()
         m_model = SignUpModel { m_name.trimmed(), m_username.trimmed(), m_email.trimmed(), PhoneMask::digits(m_phone),
             m_password.trimmed() };
     if (!m_agreement) {
-        m_services.messageBar->show(QStringLiteral("Kullanım sözleşmesini onaylayınız"));
+        m_services.messageBar->show(tr("Kullanım sözleşmesini onaylayınız"));
         return;
     }
     if (!valid)
@@ -87,7 +87,7 @@ void SignupPageState::submit()
         .onFailed(this, [this] {
             setBusy(false);
             m_services.messageBar->show(
-                QStringLiteral("Kayıt işlemi tamamlanamadı. Bağlantınızı kontrol edip yeniden deneyiniz."));
+                tr("Kayıt işlemi tamamlanamadı. Bağlantınızı kontrol edip yeniden deneyiniz."));
         });
 }
 
@@ -98,10 +98,10 @@ void SignupPageState::finish(const SignUpResponseModel& response)
     const auto* token = userData ? userData->if_contains("token") : nullptr;
     if (token && !token->is_null()) {
         m_services.navigator->push(Screens::LoginPage, Navigator::Fade);
-        m_services.messageBar->show(QStringLiteral("Kayıt İşlemi Başarılı... "));
+        m_services.messageBar->show(tr("Kayıt İşlemi Başarılı... "));
     } else {
         m_services.messageBar->show(
-            QStringLiteral("Kayıt işlemi Yapılamadı... Lütfen daha sonra yeniden deneyiniz..."));
+            tr("Kayıt işlemi Yapılamadı... Lütfen daha sonra yeniden deneyiniz..."));
     }
 }
 

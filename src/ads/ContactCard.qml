@@ -31,7 +31,7 @@ Pane {
         TextEdit {
             objectName: card.objectName + "Text"
             Layout.fillWidth: true
-            text: card.value.length > 0 ? card.value : "Veri Yok"
+            text: card.value.length > 0 ? card.value : qsTr("Veri Yok")
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true

@@ -10,7 +10,7 @@ ColumnLayout {
     spacing: 0
 
     Label {
-        text: "Açıklama"
+        text: qsTr("Açıklama")
         color: field.error ? "#D32F2F" : "#616161"
         font.pixelSize: 12
     }
@@ -21,7 +21,7 @@ ColumnLayout {
         readonly property real lineHeight: fontMetrics.lineSpacing
         Layout.preferredHeight: Math.min(Math.max(implicitHeight, lineHeight * 6 + topPadding + bottomPadding),
             lineHeight * 500 + topPadding + bottomPadding)
-        placeholderText: "Bakımda Su işlemler yapıldı. vs"
+        placeholderText: qsTr("Bakımda Su işlemler yapıldı. vs")
         wrapMode: TextArea.Wrap
         selectByMouse: true
         onTextChanged: field.edited(text)
@@ -29,7 +29,7 @@ ColumnLayout {
         // Tab moves on to the next control, as from the other fields.
         Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
         Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-        Accessible.name: "Açıklama"
+        Accessible.name: qsTr("Açıklama")
     }
     Label {
         objectName: "fieldError"

@@ -90,11 +90,11 @@ Pane {
                     spacing: 6
                     Repeater {
                         model: [
-                            { caption: "Arac Bilgileri", value: card.aracBilgileri, name: "aracBilgileri" },
-                            { caption: "Yer", value: card.yer, name: "yer" },
-                            { caption: "Tarih/Saat", value: card.tarihSaat, name: "tarihSaat" },
-                            { caption: "Düşünülen Ücret", value: card.ucret, name: "ucret" },
-                            { caption: "Oluşturtulma Tarihi", value: card.olusturma, name: "olusturma" }
+                            { caption: qsTr("Arac Bilgileri"), value: card.aracBilgileri, name: "aracBilgileri" },
+                            { caption: qsTr("Yer"), value: card.yer, name: "yer" },
+                            { caption: qsTr("Tarih/Saat"), value: card.tarihSaat, name: "tarihSaat" },
+                            { caption: qsTr("Düşünülen Ücret"), value: card.ucret, name: "ucret" },
+                            { caption: qsTr("Oluşturtulma Tarihi"), value: card.olusturma, name: "olusturma" }
                         ]
                         delegate: ColumnLayout {
                             required property var modelData
@@ -110,12 +110,12 @@ Pane {
                             }
                         }
                     }
-                    Label { text: "İletişim Bilgileri"; font.bold: true }
+                    Label { text: qsTr("İletişim Bilgileri"); font.bold: true }
                     CircleButton {
                         objectName: "contactButton"
                         size: 65
                         iconName: "person"
-                        text: "İletişim"
+                        text: qsTr("İletişim")
                         color: "#3F51B5"
                         busy: card.iletisimAraniyor
                         onClicked: card.iletisimRequested()

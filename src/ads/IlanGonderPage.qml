@@ -28,7 +28,7 @@ Page {
             anchors.left: backButton.right
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: "İlan Gonder"
+            text: qsTr("İlan Gonder")
             color: "white"
             font.bold: true
             font.pixelSize: 20
@@ -73,7 +73,7 @@ Page {
                 FormField {
                     objectName: "mahalleField"
                     width: flow.width
-                    label: "Mahalle"
+                    label: qsTr("Mahalle")
                     hint: "Akbudak Mahallesi"
                     error: form.mahalleHata
                     onEdited: text => form.mahalle = text
@@ -102,15 +102,15 @@ Page {
                 FormField {
                     objectName: "ucretField"
                     width: flow.width
-                    label: "Düşünülen Ücret"
-                    hint: "Görüşürlür ₺"
+                    label: qsTr("Düşünülen Ücret")
+                    hint: qsTr("Görüşürlür ₺")
                     onEdited: text => form.ucret = text
                 }
                 FormField {
                     objectName: "baslikField"
                     width: flow.width
-                    label: "Başlık"
-                    hint: "İş arıyorum"
+                    label: qsTr("Başlık")
+                    hint: qsTr("İş arıyorum")
                     error: form.baslikHata
                     onEdited: text => form.baslik = text
                 }

@@ -11,17 +11,34 @@
 
 #include <QTimer>
 
+namespace {
+
+// The new ad starts with these captions in its date and time fields and sends them as they are
+// when they are left unpicked; the buttons show them in the app's language.
+const char* const tarihBaslangici = QT_TRANSLATE_NOOP("IlanGonderPageState", "Tarih Aralığı Secin");
+const char* const gidisBaslangici = QT_TRANSLATE_NOOP("IlanGonderPageState", "Gidiş");
+const char* const donusBaslangici = QT_TRANSLATE_NOOP("IlanGonderPageState", "Donüs");
+
+QString shown(const std::optional<QString>& value, const char* start)
+{
+    if (!value)
+        return {};
+    return *value == QString::fromUtf8(start) ? IlanGonderPageState::tr(start) : *value;
+}
+
+} // namespace
+
 IlanGonderPageState::IlanGonderPageState(const Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services.ownedBy(this))
 {
     m_yeniIlan.KategoriID = QStringLiteral("1");
-    m_yeniIlan.basTarih = QStringLiteral("Tarih Aralığı Secin");
-    m_yeniIlan.basSaat = QStringLiteral("Gidiş");
-    m_yeniIlan.bitSaat = QStringLiteral("Donüs");
+    m_yeniIlan.basTarih = QString::fromUtf8(tarihBaslangici);
+    m_yeniIlan.basSaat = QString::fromUtf8(gidisBaslangici);
+    m_yeniIlan.bitSaat = QString::fromUtf8(donusBaslangici);
     IlIlceSecimi::Yapilandirma y;
-    y.ilYazisi = QStringLiteral("İl Seciniz");
-    y.ilceYazisi = QStringLiteral("İlçe Seciniz");
+    y.ilYazisi = tr("İl Seciniz");
+    y.ilceYazisi = tr("İlçe Seciniz");
     y.ilceVar = true;
     y.ilDegeri = [this](const std::optional<QString>& v) { m_yeniIlan.Iladib = v; };
     y.ilceDegeri = [this](const std::optional<QString>& v) { m_yeniIlan.ilceadib = v; };
@@ -119,9 +136,9 @@ void IlanGonderPageState::gonder()
 {
     if (m_gonderildi || m_busy)
         return;
-    m_mahalleHata = mahalle().isEmpty() ? QStringLiteral("İl ilce mahalle!") : QString();
-    m_baslikHata = baslik().isEmpty() ? QStringLiteral("Başlık Boş gecilemez!") : QString();
-    m_mesajHata = mesaj().isEmpty() ? QStringLiteral("Acıklama Boş gecilemez") : QString();
+    m_mahalleHata = mahalle().isEmpty() ? tr("İl ilce mahalle!") : QString();
+    m_baslikHata = baslik().isEmpty() ? tr("Başlık Boş gecilemez!") : QString();
+    m_mesajHata = mesaj().isEmpty() ? tr("Acıklama Boş gecilemez") : QString();
     const bool valid = m_mahalleHata.isEmpty() && m_baslikHata.isEmpty() && m_mesajHata.isEmpty();
     m_busy = valid;
     Q_EMIT changed();
@@ -135,8 +152,8 @@ void IlanGonderPageState::gonder()
                 m_busy = false;
                 if (IlanlarService::accepted(answer)) {
                     m_services.messageBar->show(
-                        QStringLiteral("İlan gönderildi. Onaylanınca yayına alınacaktır. anasayfaya dönebilirsiniz"));
-                    m_gonderYazisi = QStringLiteral("Gonderildi");
+                        tr("İlan gönderildi. Onaylanınca yayına alınacaktır. anasayfaya dönebilirsiniz"));
+                    m_gonderYazisi = tr("Gonderildi");
                     m_gonderildi = true;
                     QTimer::singleShot(m_donusGecikmesi, this,
                         [this] { m_services.navigator->replaceAll(Screens::Home, Navigator::Fade); });
@@ -150,3 +167,7 @@ void IlanGonderPageState::gonder()
 }
 
 void IlanGonderPageState::back() { m_services.navigator->back(); }
+
+QString IlanGonderPageState::tarihYazisi() const { return shown(m_yeniIlan.basTarih, tarihBaslangici); }
+QString IlanGonderPageState::gidisYazisi() const { return shown(m_yeniIlan.basSaat, gidisBaslangici); }
+QString IlanGonderPageState::donusYazisi() const { return shown(m_yeniIlan.bitSaat, donusBaslangici); }

@@ -49,9 +49,9 @@ public:
     int kategoriIndex() const { return m_kategoriIndex; }
     void setKategoriIndex(int i);
     static QStringList kategoriler();
-    QString tarihYazisi() const { return m_yeniIlan.basTarih.value_or(QString()); }
-    QString gidisYazisi() const { return m_yeniIlan.basSaat.value_or(QString()); }
-    QString donusYazisi() const { return m_yeniIlan.bitSaat.value_or(QString()); }
+    QString tarihYazisi() const;
+    QString gidisYazisi() const;
+    QString donusYazisi() const;
     QString mahalle() const { return m_yeniIlan.mahalleadib.value_or(QString()); }
     void setMahalle(const QString& v);
     QString ucret() const { return m_yeniIlan.ucret.value_or(QString()); }
@@ -93,7 +93,7 @@ private:
     QString m_mahalleHata;
     QString m_baslikHata;
     QString m_mesajHata;
-    QString m_gonderYazisi = QStringLiteral("Gonder");
+    QString m_gonderYazisi = tr("Gonder");
     bool m_gonderildi = false;
     bool m_busy = false;
     int m_donusGecikmesi = 3000;

@@ -104,7 +104,7 @@ Page {
                 Button {
                     objectName: "failedRetry"
                     Layout.alignment: Qt.AlignHCenter
-                    text: "Yeniden Dene"
+                    text: qsTr("Yeniden Dene")
                     font.capitalization: Font.MixedCase
                     onClicked: board.yenidenDene()
                 }
@@ -183,7 +183,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 12
                 visible: board.sonSatir === IlanPageState.YenidenDene
-                text: "Veriler Yükleniyor"
+                text: qsTr("Veriler Yükleniyor")
                 onClicked: board.yenidenDene()
                 contentItem: Label {
                     text: parent.text
@@ -209,7 +209,7 @@ Page {
         width: parent.width
         y: keptBanner.y + keptBanner.height
         filter: shown
-        hint: "İlan başlığında veya bilgilerinde ara"
+        hint: qsTr("İlan başlığında veya bilgilerinde ara")
     }
 
     BoardHeader {
@@ -226,7 +226,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         width: 64; height: 64
-        text: "Ekle"
+        text: qsTr("Ekle")
         font.capitalization: Font.MixedCase
         Material.background: "#3F51B5"
         Material.foreground: "white"

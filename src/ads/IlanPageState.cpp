@@ -15,7 +15,7 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
 {
     // A chosen province takes effect with the next restart of the list.
     IlIlceSecimi::Yapilandirma y;
-    y.ilYazisi = QStringLiteral("Tüm İller");
+    y.ilYazisi = tr("Tüm İller");
     y.ilDegeri = [this](const std::optional<QString>& v) { m_sorgu.Iladib = v; };
     m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
     m_secim->_illeriGetir();
@@ -29,8 +29,8 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
         m_hata = false;
         m_sayfaNo = page + 1;
         m_istekIzni = n >= sayfaBoyu;
-        m_getirYazisi = QStringLiteral("Getir");
-        m_bosYazisi = QStringLiteral("Bu Kategoride İlan bulunmamaktadır.");
+        m_getirYazisi = tr("Getir");
+        m_bosYazisi = tr("Bu Kategoride İlan bulunmamaktadır.");
         if (page == 1)
             m_kept->clear();
         Q_EMIT changed();
@@ -39,8 +39,8 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
         // Nothing is on its way any more: the fetch button stops claiming to wait, the ads stay.
         m_yukleniyor = false;
         m_hata = true;
-        m_getirYazisi = QStringLiteral("Getir");
-        m_hataYazisi = QStringLiteral("İlanlar getirilemedi: ") + message;
+        m_getirYazisi = tr("Getir");
+        m_hataYazisi = tr("İlanlar getirilemedi: ") + message;
         if (m_ilanlar->keptRows())
             m_kept->fetchFailed();
         Q_EMIT changed();
@@ -51,7 +51,7 @@ IlanPageState::IlanPageState(const Services& services, QObject* parent)
 
 IlanPageState::~IlanPageState() = default;
 
-QString IlanPageState::veriGetirilemedi() { return QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."); }
+QString IlanPageState::veriGetirilemedi() { return tr("Veriler getirilemedi. Lütfen tekrar deneyiniz."); }
 
 QStringList IlanPageState::kategoriler()
 {
@@ -128,10 +128,10 @@ void IlanPageState::kategoriSec(int i)
         return;
     m_sorgu.KategoriID = QString::number(i + 1);
     m_kategoriIndex = i;
-    yenidenBasla(QStringLiteral("Veri Bekleniyor..."), QStringLiteral("Veri Yükleniyor..."));
+    yenidenBasla(tr("Veri Bekleniyor..."), tr("Veri Yükleniyor..."));
 }
 
-void IlanPageState::getir() { yenidenBasla(QStringLiteral("Veri Bekleniyor..."), QStringLiteral("Veri Yükleniyor")); }
+void IlanPageState::getir() { yenidenBasla(tr("Veri Bekleniyor..."), tr("Veri Yükleniyor")); }
 
 void IlanPageState::setIl(const QString& requestForm)
 {
@@ -189,7 +189,7 @@ void IlanPageState::goster(const ItemDetails& owner)
     const auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
     m_services.navigator->ask(Screens::ItemDetailsDialogBox,
         {
-            { QStringLiteral("baslik"), QStringLiteral("Kullanıcı Bilgileri") },
+            { QStringLiteral("baslik"), tr("Kullanıcı Bilgileri") },
             { QStringLiteral("bildiri"),
                 QStringLiteral(
                     "Kullanıcı iletişim bilgilerini sadece ilan detaylarını sormak için kullanabilirsiniz.") },

@@ -123,8 +123,8 @@ private:
     bool m_istekIzni = true;
     bool m_yukleniyor = true;
     bool m_hata = false;
-    QString m_getirYazisi = QStringLiteral("Getir");
-    QString m_bosYazisi = QStringLiteral("İlanlar Yükleniyor...");
+    QString m_getirYazisi = tr("Getir");
+    QString m_bosYazisi = tr("İlanlar Yükleniyor...");
     int m_kategoriIndex = 0;
     QString m_hataYazisi;
     QStringList m_araniyor;

@@ -1,5 +1,7 @@
 #include "ads/Ilanlar.h"
 
+#include <QCoreApplication>
+
 const std::array<IlanlarResponse::Key, 27>& IlanlarResponse::keys()
 {
     using R = IlanlarResponse;
@@ -69,13 +71,13 @@ QString label(const QString& kategoriId)
 {
     switch (kategoriId.toInt()) {
     case 1:
-        return QStringLiteral("Aracıma\niş arıyorum");
+        return QCoreApplication::translate("IlanKategori", "Aracıma\niş arıyorum");
     case 2:
-        return QStringLiteral("İşime\nArac arıyorum");
+        return QCoreApplication::translate("IlanKategori", "İşime\nArac arıyorum");
     case 3:
-        return QStringLiteral("Aracıma\nSoför arıyorum");
+        return QCoreApplication::translate("IlanKategori", "Aracıma\nSoför arıyorum");
     case 4:
-        return QStringLiteral("Soforüm\niş arıyorum");
+        return QCoreApplication::translate("IlanKategori", "Soforüm\niş arıyorum");
     default:
         return {};
     }

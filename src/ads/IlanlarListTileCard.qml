@@ -36,13 +36,13 @@ Rectangle {
             CircleButton {
                 objectName: "approvalBadge"
                 iconName: card.onayli ? "add" : "close"
-                text: card.onayli ? "Onaylı" : "Onaysız"
+                text: card.onayli ? qsTr("Onaylı") : qsTr("Onaysız")
                 color: card.onayli ? "#43A047" : "#E53935"
             }
             CircleButton {
                 objectName: "deleteButton"
                 iconName: "delete"
-                text: "Sil"
+                text: qsTr("Sil")
                 color: "#E53935"
                 enabled: card.silinebilir
                 onClicked: card.silRequested()

@@ -4,6 +4,7 @@
 #include "session/Utils.h"
 #include "session/identity_body.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 
 #include <memory>
@@ -18,7 +19,7 @@ QFuture<boost::json::value> notSignedIn()
 {
     QPromise<boost::json::value> promise;
     promise.start();
-    promise.setException(std::make_exception_ptr(ServiceError(QStringLiteral("Oturum açılmamış"))));
+    promise.setException(std::make_exception_ptr(ServiceError(QCoreApplication::translate("ServiceError", "Oturum açılmamış"))));
     promise.finish();
     return promise.future();
 }

@@ -52,7 +52,7 @@ Page {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: mine.hata.length > 0 ? "İlanlarınız getirilemedi: " + mine.hata : "İlanınız Bulunmamaktadır"
+                text: mine.hata.length > 0 ? qsTr("İlanlarınız getirilemedi: %1").arg(mine.hata) : qsTr("İlanınız Bulunmamaktadır")
                 textFormat: Text.PlainText
                 color: "red"
                 font.pixelSize: 17
@@ -61,7 +61,7 @@ Page {
                 objectName: "ownAdsRetry"
                 Layout.alignment: Qt.AlignHCenter
                 visible: mine.hata.length > 0
-                text: "Yeniden Dene"
+                text: qsTr("Yeniden Dene")
                 font.capitalization: Font.MixedCase
                 onClicked: mine.yukle()
             }
@@ -95,7 +95,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         width: 64; height: 64
-        text: "Ekle"
+        text: qsTr("Ekle")
         font.capitalization: Font.MixedCase
         Material.background: "#3F51B5"
         Material.foreground: "white"

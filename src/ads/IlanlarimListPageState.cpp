@@ -59,7 +59,7 @@ void IlanlarimListPageState::yukle()
             if (!m_kept->fetchFailed()) // kept ads stay, under the offline banner
                 m_hata = errorMessage(e);
             Q_EMIT changed();
-            m_services.messageBar->show(QStringLiteral("İlanlarınız getirilemedi."));
+            m_services.messageBar->show(tr("İlanlarınız getirilemedi."));
         });
 }
 
@@ -74,8 +74,8 @@ void IlanlarimListPageState::sil(const QString& id)
         Q_EMIT changed();
     };
     m_services.navigator
-        ->confirm(QStringLiteral("Onayla"), QStringLiteral("İlanı silmek istediğinize eminmisiniz?"),
-            QStringLiteral("Hayır"), QStringLiteral("Evet"), this)
+        ->confirm(tr("Onayla"), tr("İlanı silmek istediğinize eminmisiniz?"),
+            tr("Hayır"), tr("Evet"), this)
         .then(this, [this, id, done](bool yes) {
             if (!yes) {
                 done();

@@ -115,7 +115,7 @@ Popup {
                 }
                 Label {
                     Layout.alignment: Qt.AlignHCenter
-                    text: "İLAN SAHİBİ"
+                    text: qsTr("İLAN SAHİBİ")
                     font.pixelSize: 14
                     font.weight: Font.Light
                     font.letterSpacing: 2.5

@@ -28,10 +28,10 @@ void ItemDetailsDialogBoxState::bildir()
             [this](const boost::json::value& answer) {
                 m_busy = false;
                 if (IlanlarService::accepted(answer)) {
-                    m_durumYazisi = QStringLiteral("Bilgiler Gonderildi");
+                    m_durumYazisi = tr("Bilgiler Gonderildi");
                     m_gonderildi = true;
                 } else {
-                    m_durumYazisi = QStringLiteral("!Bilgiler gönderilemedi");
+                    m_durumYazisi = tr("!Bilgiler gönderilemedi");
                 }
                 Q_EMIT changed();
             })
@@ -46,7 +46,7 @@ void ItemDetailsDialogBoxState::kopyala(const QString& text)
 {
     if (auto* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(text);
-        m_services.messageBar->show(QStringLiteral("Kopyalandı"));
+        m_services.messageBar->show(tr("Kopyalandı"));
     }
 }
 
@@ -58,6 +58,6 @@ bool ItemDetailsDialogBoxState::ac(const QUrl& url)
 {
     const bool opened = url.isValid() && QDesktopServices::openUrl(url);
     if (!opened)
-        m_services.messageBar->show(QStringLiteral("Bağlantı açılamadı"));
+        m_services.messageBar->show(tr("Bağlantı açılamadı"));
     return opened;
 }

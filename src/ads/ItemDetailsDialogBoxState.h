@@ -45,7 +45,7 @@ private:
 
     Services m_services;
     QString m_fcmtoken;
-    QString m_durumYazisi = QStringLiteral("İlgilendiğini İlet");
+    QString m_durumYazisi = tr("İlgilendiğini İlet");
     bool m_gonderildi = false;
     bool m_busy = false;
 };

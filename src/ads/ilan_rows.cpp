@@ -1,5 +1,7 @@
 #include "ads/ilan_rows.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString veriYok = QStringLiteral("Veri Yok");
 
@@ -19,7 +21,7 @@ IlanRow IlanRow::from(const IlanlarResponse& ad)
     if (!IlanKategori::label(kategori).isEmpty())
         r.image = QStringLiteral("qrc:/") + IlanKategori::imagePath(kategori);
     r.baslik = orVeriYok(ad.baslik);
-    r.altBaslik = QStringLiteral("Acıklama: ") + orVeriYok(ad.mesaj);
+    r.altBaslik = QCoreApplication::translate("IlanRows", "Acıklama: ") + orVeriYok(ad.mesaj);
     r.aracBilgileri = absent(ad.aMarka) ? veriYok
                                         : *ad.aMarka + QStringLiteral("  ") + piece(ad.aModel) + QStringLiteral(" \n")
             + piece(ad.aKapasite) + QStringLiteral("+1 ") + piece(ad.aOzelllik);

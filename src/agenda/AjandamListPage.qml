@@ -37,7 +37,7 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         filter: shown
-        hint: "Başlık veya açıklamada ara"
+        hint: qsTr("Başlık veya açıklamada ara")
     }
 
     BusyIndicator {
@@ -70,7 +70,7 @@ Page {
             Button {
                 objectName: "yenidenDene"
                 Layout.alignment: Qt.AlignRight
-                text: "Yeniden Dene"
+                text: qsTr("Yeniden Dene")
                 font.capitalization: Font.MixedCase
                 onClicked: agenda.fetchAjandamList()
             }
@@ -84,7 +84,7 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 12
-        text: "Ajanda Kaydı Bulunmamaktadır"
+        text: qsTr("Ajanda Kaydı Bulunmamaktadır")
     }
 
     ListView {
@@ -115,7 +115,7 @@ Page {
     CustomDialogBox {
         id: description
         parent: Overlay.overlay
-        title: "Acıklama"
-        buttonText: "Çıkış"
+        title: qsTr("Acıklama")
+        buttonText: qsTr("Çıkış")
     }
 }

@@ -39,7 +39,7 @@ std::optional<qint64> AjandamListPageState::kalanGun(const Ajandam& a) const
 QString AjandamListPageState::gunYazisi(const std::optional<qint64>& gun)
 {
     const QString sayi = gun ? QString::number(*gun) : QStringLiteral("?");
-    return sayi + QStringLiteral(" Gün\n   Kaldı");
+    return sayi + tr(" Gün\n   Kaldı");
 }
 
 void AjandamListPageState::fetchAjandamList()
@@ -96,9 +96,9 @@ void AjandamListPageState::fetchAjandamList()
             m_yukleniyor = false;
             m_kept->fetchFailed();
             if (kayitlar().isEmpty())
-                m_hata = QStringLiteral("Ajanda kayıtları getirilemedi: ") + errorMessage(e);
+                m_hata = tr("Ajanda kayıtları getirilemedi: ") + errorMessage(e);
             Q_EMIT changed();
-            m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+            m_services.messageBar->show(tr("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
         });
 }
 
@@ -115,8 +115,8 @@ void AjandamListPageState::sil(int index)
         return;
     const std::optional<QString> id = kayitlar().at(index).id;
     m_services.navigator
-        ->confirm(QStringLiteral("Onayla"), QStringLiteral("Bu ajanda kaydını silmek istiyor musunuz?"),
-            QStringLiteral("Hayır"), QStringLiteral("Evet"), this)
+        ->confirm(tr("Onayla"), tr("Bu ajanda kaydını silmek istiyor musunuz?"),
+            tr("Hayır"), tr("Evet"), this)
         .then(this, [this, id](bool evet) {
             if (!evet)
                 return;

@@ -97,7 +97,7 @@ Rectangle {
                 spacing: 2
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Tarihe"
+                    text: qsTr("Tarihe")
                     color: "white"
                     font.pixelSize: 14
                 }

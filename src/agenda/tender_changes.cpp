@@ -1,5 +1,6 @@
 #include "agenda/tender_changes.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace TenderChanges {
@@ -41,10 +42,10 @@ QString badge(const TenderChange& change)
 {
     if (change.dateChanged()) {
         const bool sameDay = shown(change.oldStart, false) == shown(change.newStart, false);
-        return QStringLiteral("Tarih değişti: %1 → %2")
+        return QCoreApplication::translate("TenderChanges", "Tarih değişti: %1 → %2")
             .arg(shown(change.oldStart, sameDay), shown(change.newStart, sameDay));
     }
-    return change.descriptionChanged ? QStringLiteral("Açıklama değişti") : QString();
+    return change.descriptionChanged ? QCoreApplication::translate("TenderChanges", "Açıklama değişti") : QString();
 }
 
 } // namespace TenderChanges

@@ -15,16 +15,16 @@ Popup {
     padding: 20
 
     readonly property var keys: [
-        ["Tab / Shift+Tab", "Sonraki / önceki öğe"],
-        ["Enter, Boşluk", "Seçili düğmeyi kullan"],
-        ["↑ ↓", "Menüde gezin"],
-        ["Esc, Alt+Sol", "Geri dön, açık iletişim kutusunu kapat"],
-        ["Ctrl+1 … Ctrl+9", "Menüdeki sayfayı aç"],
-        ["F5", "Listeyi yeniden getir"],
-        ["Ctrl+F", "Listedeki kayıtlarda ara (plaka, başlık, açıklama)"],
-        ["Ctrl+N", "Yeni kayıt ekle (araç, ilan)"],
-        ["Ctrl+Q", "Uygulamadan çık"],
-        ["F1", "Bu liste"]
+        ["Tab / Shift+Tab", qsTr("Sonraki / önceki öğe")],
+        [qsTr("Enter, Boşluk"), qsTr("Seçili düğmeyi kullan")],
+        ["↑ ↓", qsTr("Menüde gezin")],
+        [qsTr("Esc, Alt+Sol"), qsTr("Geri dön, açık iletişim kutusunu kapat")],
+        ["Ctrl+1 … Ctrl+9", qsTr("Menüdeki sayfayı aç")],
+        ["F5", qsTr("Listeyi yeniden getir")],
+        ["Ctrl+F", qsTr("Listedeki kayıtlarda ara (plaka, başlık, açıklama)")],
+        ["Ctrl+N", qsTr("Yeni kayıt ekle (araç, ilan)")],
+        ["Ctrl+Q", qsTr("Uygulamadan çık")],
+        ["F1", qsTr("Bu liste")]
     ]
 
     background: Rectangle { radius: 8; color: "white" }
@@ -35,7 +35,7 @@ Popup {
         Label {
             id: title
             objectName: "shortcutSheetTitle"
-            text: "Klavye Kısayolları"
+            text: qsTr("Klavye Kısayolları")
             font.bold: true
             font.pixelSize: 20
         }

@@ -1,18 +1,18 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "export/pdf_report.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTranslator>
+#include <QSettings>
 
 #include <cstdio>
 #include <memory>
@@ -20,23 +20,13 @@
 
 namespace Startup {
 
-QLocale resolveLocale(const QStringList& uiLanguages)
-{
-    for (const QString& tag : uiLanguages) {
-        const QString language = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (language == QLatin1String("tr"))
-            return QLocale(QLocale::Turkish);
-        if (language == QLatin1String("en"))
-            return QLocale(QLocale::English);
-    }
-    return QLocale(QLocale::Turkish);
-}
+QLocale resolveLocale(const QStringList& uiLanguages) { return Language::resolve(Language::System, uiLanguages); }
 
 void prepareApplication(QGuiApplication& app)
 {
-    const QLocale locale = resolveLocale(QLocale::system().uiLanguages());
+    const QLocale locale = Language::resolve(Language::stored(QSettings()), QLocale::system().uiLanguages());
     QLocale::setDefault(locale);
-    installToolkitTranslations(app, locale);
+    Language::install(app, locale);
     // Ties the window to the installed desktop entry (its name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("tr.com.kalvena.app"));
 }
@@ -68,16 +58,8 @@ void afterFirstFrame(QQmlApplicationEngine& engine, std::function<void()> work)
 
 void installToolkitTranslations(QGuiApplication& app, const QLocale& locale)
 {
-    if (locale.language() == QLocale::Turkish) {
-        const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        for (const char* catalogue : { "qtbase", "qtdeclarative" }) {
-            auto* translator = new QTranslator(&app);
-            if (translator->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"), dir))
-                QCoreApplication::installTranslator(translator);
-            else
-                delete translator;
-        }
-    }
+    if (locale.language() == QLocale::Turkish)
+        Language::install(app, locale);
 }
 
 void prepareEngine(QQmlEngine& engine)

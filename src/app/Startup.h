@@ -14,7 +14,8 @@ namespace Startup {
 // Turkish, then English; the system's first UI language decides between them, Turkish otherwise.
 QLocale resolveLocale(const QStringList& uiLanguages);
 
-// Locale and the toolkit's own translations. Call once after the application object exists.
+// Locale and translations, from the stored language choice (see Language). Call once after the
+// application object and its names exist.
 void prepareApplication(QGuiApplication& app);
 // The embedded icon font. The splash screen shows no icon, so the app registers it after its
 // first frame (see afterFirstFrame); tests that show icons register it themselves.

@@ -2,6 +2,7 @@
 
 #include "app/MessageBar.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QRegularExpression>
 
@@ -23,7 +24,7 @@ bool UrlLauncher::open(const QUrl& url, MessageBar* bar)
 {
     const bool opened = open(url);
     if (!opened && bar)
-        bar->show(QStringLiteral("Bağlantı açılamadı"));
+        bar->show(QCoreApplication::translate("UrlLauncher", "Bağlantı açılamadı"));
     return opened;
 }
 

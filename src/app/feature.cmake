@@ -5,6 +5,7 @@ kalvena_feature(app
         Services.h
         Settings.cpp Settings.h
         Startup.cpp Startup.h
+        Language.cpp Language.h
         Navigator.cpp Navigator.h
         ModalRequest.cpp ModalRequest.h
         SaveFileChooser.cpp SaveFileChooser.h

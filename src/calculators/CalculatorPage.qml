@@ -7,7 +7,7 @@ import Kalvena
 Page {
     id: page
     objectName: "calculatorPage"
-    title: "Hesap Makinası"
+    title: qsTr("Hesap Makinası")
 
     CalculatorPageState { id: pageState; objectName: "calculatorState" }
 

@@ -10,7 +10,8 @@ namespace {
 const QString clearLabel = QStringLiteral("C");
 const QString sign = QStringLiteral("+/-");
 const QString percent = QStringLiteral("%");
-const QString eraseLabel = QStringLiteral("SİL");
+// Shown on its key and compared with the key pressed: translated at both places.
+const char* const eraseLabel = QT_TRANSLATE_NOOP("CalculatorPageState", "SİL");
 const QString equal = QStringLiteral("=");
 
 } // namespace
@@ -27,7 +28,7 @@ bool CalculatorPageState::isOperator(const QString& label)
 
 QVariantList CalculatorPageState::buttons()
 {
-    static const QStringList labels { clearLabel, sign, percent, eraseLabel, QStringLiteral("7"), QStringLiteral("8"),
+    static const QStringList labels { clearLabel, sign, percent, tr(eraseLabel), QStringLiteral("7"), QStringLiteral("8"),
         QStringLiteral("9"), QStringLiteral("/"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
         QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("-"),
         QStringLiteral("0"), QStringLiteral("."), equal, QStringLiteral("+") };
@@ -58,7 +59,7 @@ void CalculatorPageState::press(const QString& label)
         m_cevap = QStringLiteral("0");
     } else if (label == sign) {
         // Shown, but without an action.
-    } else if (label == eraseLabel) {
+    } else if (label == tr(eraseLabel)) {
         m_ifade.chop(1);
     } else if (label == equal) {
         equalPressed();
@@ -86,7 +87,7 @@ bool CalculatorPageState::keyPressed(int key, const QString& text)
         press(equal);
         return true;
     case Qt::Key_Backspace:
-        press(eraseLabel);
+        press(tr(eraseLabel));
         return true;
     case Qt::Key_Delete:
         press(clearLabel);

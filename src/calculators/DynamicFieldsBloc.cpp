@@ -89,7 +89,7 @@ void DynamicFieldsBloc::submit(DynamicFieldsPageState* screen, double katsayi)
     const auto result = SinirDeger::calculate(amounts, katsayi);
     if (screen)
         screen->showResult(
-            SinirDeger::dialogTitle(result), SinirDeger::dialogDescription(result), QStringLiteral("Tamam"), result.adimlar);
+            SinirDeger::dialogTitle(result), SinirDeger::dialogDescription(result), tr("Tamam"), result.adimlar);
 }
 
 QList<QObject*> DynamicFieldsBloc::nameFieldObjects() const { return { m_nameFields.cbegin(), m_nameFields.cend() }; }

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "dynamicFieldsPage"
-    title: "Sınır Değer Hesapla"
+    title: qsTr("Sınır Değer Hesapla")
 
     DynamicFieldsPageState { id: pageState; objectName: "dynamicFieldsState" }
     readonly property var bloc: pageState.bloc
@@ -85,7 +85,7 @@ Page {
                     objectName: "teklifEkleButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    text: "Teklif Ekle"
+                    text: qsTr("Teklif Ekle")
                     font.capitalization: Font.MixedCase
                     font.pixelSize: 16
                     onClicked: page.bloc.newFields()
@@ -105,7 +105,7 @@ Page {
             Button {
                 objectName: "hesabiGosterButton"
                 Layout.fillWidth: true
-                text: "Hesabı Göster"
+                text: qsTr("Hesabı Göster")
                 font.capitalization: Font.MixedCase
                 flat: true
                 enabled: pageState.hesapMetni.length > 0

@@ -43,17 +43,17 @@ QString DynamicFieldsPageState::rowLabel(int index)
 
 QString DynamicFieldsPageState::nameLabel(int index)
 {
-    return index == 0 ? QStringLiteral("Yaklasik Maliyet:") : QStringLiteral("Firma Adı:");
+    return index == 0 ? tr("Yaklasik Maliyet:") : tr("Firma Adı:");
 }
 
 QString DynamicFieldsPageState::nameInitialText(int index)
 {
-    return index == 0 ? QStringLiteral("Yaklasık Maliyet") : QString::number(index) + QStringLiteral(". Firma");
+    return index == 0 ? tr("Yaklasık Maliyet") : QString::number(index) + tr(". Firma");
 }
 
 QString DynamicFieldsPageState::amountLabel(int index)
 {
-    return index == 0 ? QStringLiteral("Tutar:") : QStringLiteral("Tutar");
+    return index == 0 ? tr("Tutar:") : tr("Tutar");
 }
 
 QStringList DynamicFieldsPageState::workTypes()
@@ -71,5 +71,5 @@ QString DynamicFieldsPageState::workTypeText() const
 
 QString DynamicFieldsPageState::calculateText() const
 {
-    return m_bloc->formValid() ? QStringLiteral("Hesapla") : QStringLiteral("Veri Gir");
+    return m_bloc->formValid() ? tr("Hesapla") : tr("Veri Gir");
 }

@@ -54,7 +54,7 @@ Item {
                 objectName: "nameField" + row.rowIndex
                 Layout.fillWidth: true
                 text: row.nameInitialText
-                placeholderText: "Ad Giriniz..."
+                placeholderText: qsTr("Ad Giriniz...")
                 onTextEdited: row.nameEdited(text)
             }
         }

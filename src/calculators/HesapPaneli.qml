@@ -24,7 +24,7 @@ Popup {
         spacing: 8
 
         Label {
-            text: "Hesabın Adımları"
+            text: qsTr("Hesabın Adımları")
             textFormat: Text.PlainText
             font.pixelSize: 18
             font.weight: Font.DemiBold
@@ -49,7 +49,7 @@ Popup {
             spacing: 8
             Button {
                 objectName: "hesapKopyala"
-                text: "Kopyala"
+                text: qsTr("Kopyala")
                 flat: true
                 font.capitalization: Font.MixedCase
                 onClicked: {
@@ -60,7 +60,7 @@ Popup {
             }
             Button {
                 objectName: "hesapKapat"
-                text: "Kapat"
+                text: qsTr("Kapat")
                 highlighted: true
                 font.capitalization: Font.MixedCase
                 onClicked: panel.close()

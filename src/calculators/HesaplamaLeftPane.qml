@@ -27,31 +27,31 @@ Flickable {
             columns: 3
             columnSpacing: 4
             rowSpacing: 4
-            MaliyetSummaryCard { objectName: "yolKatsayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Yol Katsayisi"; value: pane.pageState.yolKatsayisiText }
-            MaliyetSummaryCard { objectName: "aracKatsayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Araç Katsayısı"; value: pane.pageState.aracKatsayisiText }
-            MaliyetSummaryCard { objectName: "asgariUcretCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Asgari Ücret"; value: pane.pageState.asgariUcretText }
-            MaliyetSummaryCard { objectName: "kdvsizMazotCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "KDVsiz Mozot"; value: pane.pageState.kdvsizMazotText }
-            MaliyetSummaryCard { objectName: "toplamGunCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Toplam Gün"; value: pane.pageState.toplamGunText }
-            MaliyetSummaryCard { objectName: "aracSayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: "Araç Sayisi"; value: pane.pageState.aracSayisiText }
+            MaliyetSummaryCard { objectName: "yolKatsayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: qsTr("Yol Katsayisi"); value: pane.pageState.yolKatsayisiText }
+            MaliyetSummaryCard { objectName: "aracKatsayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: qsTr("Araç Katsayısı"); value: pane.pageState.aracKatsayisiText }
+            MaliyetSummaryCard { objectName: "asgariUcretCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: qsTr("Asgari Ücret"); value: pane.pageState.asgariUcretText }
+            MaliyetSummaryCard { objectName: "kdvsizMazotCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: qsTr("KDVsiz Mozot"); value: pane.pageState.kdvsizMazotText }
+            MaliyetSummaryCard { objectName: "toplamGunCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: qsTr("Toplam Gün"); value: pane.pageState.toplamGunText }
+            MaliyetSummaryCard { objectName: "aracSayisiCard"; Layout.fillWidth: true; Layout.preferredWidth: 1; caption: qsTr("Araç Sayisi"); value: pane.pageState.aracSayisiText }
         }
 
         MaliyetField {
             Layout.fillWidth: true
-            caption: "Asfalt Km"
+            caption: qsTr("Asfalt Km")
             hint: "15"
             fieldName: "asfaltField"
             onEdited: (text) => pane.pageState.editAsfalt(text)
         }
         MaliyetField {
             Layout.fillWidth: true
-            caption: "Stabilize Km"
+            caption: qsTr("Stabilize Km")
             hint: "15"
             fieldName: "stabilizeField"
             onEdited: (text) => pane.pageState.editStabilize(text)
         }
         MaliyetField {
             Layout.fillWidth: true
-            caption: "Toprak Km"
+            caption: qsTr("Toprak Km")
             hint: "15"
             fieldName: "toprakField"
             onEdited: (text) => pane.pageState.editToprak(text)
@@ -69,14 +69,14 @@ Flickable {
                 objectName: "rehberEkleText"
                 visible: !pane.pageState.rehber
                 Layout.fillWidth: true
-                text: "Rehber Ekle"
+                text: qsTr("Rehber Ekle")
                 textFormat: Text.PlainText
                 font.pixelSize: 15
             }
             MaliyetField {
                 visible: pane.pageState.rehber
                 Layout.fillWidth: true
-                caption: "R Gün"
+                caption: qsTr("R Gün")
                 hint: "247"
                 fieldName: "rehberGunField"
                 text: pane.pageState.rehberGunText
@@ -85,7 +85,7 @@ Flickable {
         }
         MaliyetField {
             Layout.fillWidth: true
-            caption: "Araç Sayısı"
+            caption: qsTr("Araç Sayısı")
             hint: "1"
             fieldName: "aracSayisiField"
             text: pane.pageState.aracSayisiText
@@ -94,7 +94,7 @@ Flickable {
         Button {
             objectName: "hesaplaButton"
             Layout.fillWidth: true
-            text: "Hesapla"
+            text: qsTr("Hesapla")
             font.capitalization: Font.MixedCase
             font.pixelSize: 16
             highlighted: true
@@ -105,27 +105,27 @@ Flickable {
             objectName: "gunlukCard"
             Layout.fillWidth: true
             line: pane.pageState.toplamKmText
-            caption: "Gunluk Maliyet"
+            caption: qsTr("Gunluk Maliyet")
             value: pane.pageState.gunlukMaliyetText
         }
         MaliyetResultCard {
             objectName: "guzergahCard"
             Layout.fillWidth: true
             line: pane.pageState.aracLineText
-            caption: "Guzergah maliyet"
+            caption: qsTr("Guzergah maliyet")
             value: pane.pageState.guzergahMaliyetText
         }
         MaliyetResultCard {
             objectName: "yillikCard"
             Layout.fillWidth: true
             line: pane.pageState.gunLineText
-            caption: "Yıllık Maliyet"
+            caption: qsTr("Yıllık Maliyet")
             value: pane.pageState.yillikMaliyetText
         }
         Button {
             objectName: "hesabiGosterButton"
             Layout.fillWidth: true
-            text: "Hesabı Göster"
+            text: qsTr("Hesabı Göster")
             font.capitalization: Font.MixedCase
             flat: true
             enabled: pane.pageState.hesapMetni.length > 0
@@ -142,8 +142,8 @@ Flickable {
                 objectName: "rehberGunlukCard"
                 Layout.fillWidth: true
                 accent: "#6a1b9a"
-                line: "Rehber"
-                caption: "Gunluk Ücreti"
+                line: qsTr("Rehber")
+                caption: qsTr("Gunluk Ücreti")
                 value: pane.pageState.rehberGunlukText
             }
             MaliyetResultCard {
@@ -151,7 +151,7 @@ Flickable {
                 Layout.fillWidth: true
                 accent: "#6a1b9a"
                 line: pane.pageState.rehberLineText
-                caption: "Toplam Ücret"
+                caption: qsTr("Toplam Ücret")
                 value: pane.pageState.rehberToplamText
             }
             MaliyetResultCard {
@@ -159,7 +159,7 @@ Flickable {
                 Layout.fillWidth: true
                 accent: "#6a1b9a"
                 line: pane.pageState.rehberGunLineText
-                caption: "Yıllık Ücret"
+                caption: qsTr("Yıllık Ücret")
                 value: pane.pageState.rehberYillikText
             }
         }

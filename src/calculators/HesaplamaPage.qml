@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "hesaplamaPage"
-    title: "Maliyet Hesaplama"
+    title: qsTr("Maliyet Hesaplama")
 
     HesaplamaPageState { id: pageState; objectName: "hesaplamaState" }
 
@@ -70,7 +70,7 @@ Page {
 
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Asfalt Kat"
+                    caption: qsTr("Asfalt Kat")
                     pickerName: "asfaltKatPicker"
                     entries: pageState.asfaltKatEntries
                     currentIndex: pageState.asfaltKatIndex
@@ -78,7 +78,7 @@ Page {
                 }
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Stabilize Kat"
+                    caption: qsTr("Stabilize Kat")
                     pickerName: "stabilizeKatPicker"
                     entries: pageState.stabilizeKatEntries
                     currentIndex: pageState.stabilizeKatIndex
@@ -86,7 +86,7 @@ Page {
                 }
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Toprak Kat"
+                    caption: qsTr("Toprak Kat")
                     pickerName: "toprakKatPicker"
                     entries: pageState.toprakKatEntries
                     currentIndex: pageState.toprakKatIndex
@@ -95,7 +95,7 @@ Page {
                 MaliyetPicker {
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    caption: "Asgari ücret"
+                    caption: qsTr("Asgari ücret")
                     pickerName: "asgariUcretPicker"
                     entries: pageState.asgariUcretEntries
                     currentIndex: pageState.asgariUcretIndex
@@ -103,7 +103,7 @@ Page {
                 }
                 MaliyetPicker {
                     Layout.fillWidth: true
-                    caption: "Arac kat"
+                    caption: qsTr("Arac kat")
                     pickerName: "aracKatPicker"
                     entries: pageState.aracKatEntries
                     currentIndex: pageState.aracKatIndex
@@ -112,7 +112,7 @@ Page {
                 MaliyetField {
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    caption: "Gün Sayisi"
+                    caption: qsTr("Gün Sayisi")
                     hint: "220"
                     fieldName: "gunSayisiField"
                     text: pageState.toplamGunText
@@ -120,7 +120,7 @@ Page {
                 }
                 MaliyetField {
                     Layout.fillWidth: true
-                    caption: "Mazot Ücreti"
+                    caption: qsTr("Mazot Ücreti")
                     hint: "7.12"
                     fieldName: "mazotField"
                     text: pageState.mazotFieldText

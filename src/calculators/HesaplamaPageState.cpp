@@ -90,17 +90,17 @@ QString HesaplamaPageState::mazotFieldText() const { return shortestDecimal(m_in
 QString HesaplamaPageState::rehberGunText() const { return fixedDecimals(m_rehberGun, 0); }
 QString HesaplamaPageState::toplamKmText() const { return shortestDecimal(m_out.toplamKm) + QStringLiteral(" Km"); }
 QString HesaplamaPageState::gunlukMaliyetText() const { return fixedDecimals(m_out.gunlukMaliyet, 2) + lira; }
-QString HesaplamaPageState::aracLineText() const { return aracSayisiText() + QStringLiteral(" Arac"); }
+QString HesaplamaPageState::aracLineText() const { return aracSayisiText() + tr(" Arac"); }
 QString HesaplamaPageState::guzergahMaliyetText() const { return fixedDecimals(m_out.guzergahMaliyet, 2) + lira; }
-QString HesaplamaPageState::gunLineText() const { return toplamGunText() + QStringLiteral(" Gün"); }
+QString HesaplamaPageState::gunLineText() const { return toplamGunText() + tr(" Gün"); }
 QString HesaplamaPageState::yillikMaliyetText() const { return fixedDecimals(m_out.yillikMaliyet, 2) + lira; }
 QString HesaplamaPageState::rehberGunlukText() const { return fixedDecimals(rehberGunlukUcret, 2) + lira; }
-QString HesaplamaPageState::rehberLineText() const { return aracSayisiText() + QStringLiteral(" Rehber"); }
+QString HesaplamaPageState::rehberLineText() const { return aracSayisiText() + tr(" Rehber"); }
 QString HesaplamaPageState::rehberToplamText() const
 {
     return fixedDecimals(rehberToplamUcret(m_in.aracSayisi), 2) + lira;
 }
-QString HesaplamaPageState::rehberGunLineText() const { return rehberGunText() + QStringLiteral(" Gün"); }
+QString HesaplamaPageState::rehberGunLineText() const { return rehberGunText() + tr(" Gün"); }
 QString HesaplamaPageState::rehberYillikText() const
 {
     return fixedDecimals(rehberYillikUcret(m_in.aracSayisi, m_rehberGun), 2) + lira;

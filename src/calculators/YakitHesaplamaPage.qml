@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "yakitHesaplamaPage"
-    title: "Yakıt Hesaplama"
+    title: qsTr("Yakıt Hesaplama")
 
     YakitHesaplamaPageState { id: pageState; objectName: "yakitHesaplamaState" }
 
@@ -56,14 +56,14 @@ Page {
         spacing: 16
 
         OutlinedField {
-            label: "Yakıta Ödenen"
+            label: qsTr("Yakıta Ödenen")
             fieldName: "odenenField"
             placeholder: "120₺"
             text: pageState.odenen
             onEdited: (text) => pageState.odenen = text
         }
         OutlinedField {
-            label: "Yapılan KM"
+            label: qsTr("Yapılan KM")
             fieldName: "kmField"
             placeholder: "250"
             text: pageState.km
@@ -77,7 +77,7 @@ Page {
                 objectName: "hesaplaButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Hesapla"
+                text: qsTr("Hesapla")
                 font.capitalization: Font.MixedCase
                 font.pixelSize: 22
                 highlighted: true
@@ -87,7 +87,7 @@ Page {
                 objectName: "sifirlaButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Sıfırla"
+                text: qsTr("Sıfırla")
                 font.capitalization: Font.MixedCase
                 font.pixelSize: 22
                 onClicked: pageState._reset()

@@ -41,7 +41,7 @@ void YakitHesaplamaPageState::_calculate()
     if (!paid || !distance || *distance == 0)
         return;
     const double result = *paid / *distance;
-    setSonuc(QStringLiteral("Aracınızın KMdeki Yakıtı ") + TextForms::fixedDecimals(result, 2) + QStringLiteral(" ₺"));
+    setSonuc(tr("Aracınızın KMdeki Yakıtı ") + TextForms::fixedDecimals(result, 2) + QStringLiteral(" ₺"));
 }
 
 void YakitHesaplamaPageState::_reset()

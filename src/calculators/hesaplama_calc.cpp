@@ -2,6 +2,8 @@
 
 #include "components/text_forms.h"
 
+#include <QCoreApplication>
+
 namespace Hesaplama {
 
 namespace {
@@ -29,28 +31,28 @@ Results hesapla(const Inputs& in)
     const double k = r.toplamKm;
     const double yol
         = (in.asfalt / k) * in.asfaltKat + (in.stabilize / k) * in.stabilizeKat + (in.toprak / k) * in.toprakKat;
-    r.yolKatsayisi = h.kaydet(QStringLiteral("Yol katsayısı (R)"),
+    r.yolKatsayisi = h.kaydet(QCoreApplication::translate("Hesaplama", "Yol katsayısı (R)"),
         arg(QStringLiteral("(A ÷ K) × cA + (S ÷ K) × cS + (T ÷ K) × cT = (%1 ÷ %2) × %3 + (%4 ÷ %5) × %6 + (%7 ÷ "
                            "%8) × %9"),
             { in.asfalt, k, in.asfaltKat, in.stabilize, k, in.stabilizeKat, in.toprak, k, in.toprakKat }),
         yol, sayi(yol));
     if (k < 10)
-        r.mesafeKatsayisi = h.kaydet(QStringLiteral("Mesafe katsayısı (F)"),
+        r.mesafeKatsayisi = h.kaydet(QCoreApplication::translate("Hesaplama", "Mesafe katsayısı (F)"),
             arg(QStringLiteral("K 10 km'den az: 0.005 × K + 0.595 = 0.005 × %1 + 0.595"), { k }), 0.005 * k + 0.595,
             sayi(0.005 * k + 0.595));
     else
-        r.mesafeKatsayisi = h.kaydet(QStringLiteral("Mesafe katsayısı (F)"),
-            QStringLiteral("K 10 km ya da daha uzun, sabit değer"), 0.645, sayi(0.645));
+        r.mesafeKatsayisi = h.kaydet(QCoreApplication::translate("Hesaplama", "Mesafe katsayısı (F)"),
+            QCoreApplication::translate("Hesaplama", "K 10 km ya da daha uzun, sabit değer"), 0.645, sayi(0.645));
     const double gunluk = in.asgariUcret + k * in.mazot * r.yolKatsayisi * in.aracKat * r.mesafeKatsayisi;
-    r.gunlukMaliyet = h.kaydet(QStringLiteral("Günlük maliyet"),
+    r.gunlukMaliyet = h.kaydet(QCoreApplication::translate("Hesaplama", "Günlük maliyet"),
         arg(QStringLiteral("W + K × P × R × V × F = %1 + %2 × %3 × %4 × %5 × %6"),
             { in.asgariUcret, k, in.mazot, r.yolKatsayisi, in.aracKat, r.mesafeKatsayisi }),
         gunluk, tutar(gunluk));
-    r.guzergahMaliyet = h.kaydet(QStringLiteral("Güzergah maliyeti"),
-        arg(QStringLiteral("günlük maliyet × N = %1 × %2"), { r.gunlukMaliyet, in.aracSayisi }),
+    r.guzergahMaliyet = h.kaydet(QCoreApplication::translate("Hesaplama", "Güzergah maliyeti"),
+        arg(QCoreApplication::translate("Hesaplama", "günlük maliyet × N = %1 × %2"), { r.gunlukMaliyet, in.aracSayisi }),
         r.gunlukMaliyet * in.aracSayisi, tutar(r.gunlukMaliyet * in.aracSayisi));
-    r.yillikMaliyet = h.kaydet(QStringLiteral("Yıllık maliyet"),
-        arg(QStringLiteral("D × güzergah maliyeti = %1 × %2"), { in.gunSayisi, r.guzergahMaliyet }),
+    r.yillikMaliyet = h.kaydet(QCoreApplication::translate("Hesaplama", "Yıllık maliyet"),
+        arg(QCoreApplication::translate("Hesaplama", "D × güzergah maliyeti = %1 × %2"), { in.gunSayisi, r.guzergahMaliyet }),
         in.gunSayisi * r.guzergahMaliyet, tutar(in.gunSayisi * r.guzergahMaliyet));
     r.adimlar = h.adimlar();
     return r;
@@ -63,10 +65,10 @@ double rehberYillikUcret(double aracSayisi, double rehberGun) { return rehberGun
 const Picker& asfaltKatPicker()
 {
     static const Picker p {
-        { QStringLiteral("Asfalt Yol"), QStringLiteral("1.0") },
-        { QStringLiteral("Kar Yağışlı Yol"), QStringLiteral("1.1") },
-        { QStringLiteral("Dağlık, Eğimli Yol"), QStringLiteral("1.1000") },
-        { QStringLiteral("Dağlık+Eğimli+ Kar Yağışlı Yol"), QStringLiteral("1.15") },
+        { QCoreApplication::translate("Hesaplama", "Asfalt Yol"), QStringLiteral("1.0") },
+        { QCoreApplication::translate("Hesaplama", "Kar Yağışlı Yol"), QStringLiteral("1.1") },
+        { QCoreApplication::translate("Hesaplama", "Dağlık, Eğimli Yol"), QStringLiteral("1.1000") },
+        { QCoreApplication::translate("Hesaplama", "Dağlık+Eğimli+ Kar Yağışlı Yol"), QStringLiteral("1.15") },
     };
     return p;
 }
@@ -74,10 +76,10 @@ const Picker& asfaltKatPicker()
 const Picker& stabilizeKatPicker()
 {
     static const Picker p {
-        { QStringLiteral("Stabilize Yol"), QStringLiteral("1.1") },
-        { QStringLiteral("Stabilize Kar Yağışlı Yol"), QStringLiteral("1.15") },
-        { QStringLiteral("Stabilize Dağlık, Eğimli Yol"), QStringLiteral("1.1500") },
-        { QStringLiteral("Stab. Dağ+Eğim+ Kar Yağış Yol"), QStringLiteral("1.2") },
+        { QCoreApplication::translate("Hesaplama", "Stabilize Yol"), QStringLiteral("1.1") },
+        { QCoreApplication::translate("Hesaplama", "Stabilize Kar Yağışlı Yol"), QStringLiteral("1.15") },
+        { QCoreApplication::translate("Hesaplama", "Stabilize Dağlık, Eğimli Yol"), QStringLiteral("1.1500") },
+        { QCoreApplication::translate("Hesaplama", "Stab. Dağ+Eğim+ Kar Yağış Yol"), QStringLiteral("1.2") },
     };
     return p;
 }
@@ -85,10 +87,10 @@ const Picker& stabilizeKatPicker()
 const Picker& toprakKatPicker()
 {
     static const Picker p {
-        { QStringLiteral("Toprak Yol"), QStringLiteral("1.15") },
-        { QStringLiteral("Toprak Kar Yağışlı Yol"), QStringLiteral("1.20") },
-        { QStringLiteral("Toprak Dağlık, Eğimli Yol"), QStringLiteral("1.2") },
-        { QStringLiteral("Topr. Dağ.+Eğim+ Kar Yağ. Yol"), QStringLiteral("1.25") },
+        { QCoreApplication::translate("Hesaplama", "Toprak Yol"), QStringLiteral("1.15") },
+        { QCoreApplication::translate("Hesaplama", "Toprak Kar Yağışlı Yol"), QStringLiteral("1.20") },
+        { QCoreApplication::translate("Hesaplama", "Toprak Dağlık, Eğimli Yol"), QStringLiteral("1.2") },
+        { QCoreApplication::translate("Hesaplama", "Topr. Dağ.+Eğim+ Kar Yağ. Yol"), QStringLiteral("1.25") },
     };
     return p;
 }

@@ -55,29 +55,29 @@ QString CalendarState::monthTitle() const
 QString CalendarState::headline() const
 {
     const auto form = [](const QDate& d, const char* placeholder) {
-        return d.isValid() ? turkish().toString(d, QStringLiteral("d MMM yyyy")) : QString::fromUtf8(placeholder);
+        return d.isValid() ? turkish().toString(d, QStringLiteral("d MMM yyyy")) : tr(placeholder);
     };
     if (m_setup.range)
-        return form(m_start, "Başlangıç") + QStringLiteral(" – ") + form(m_end, "Bitiş");
+        return form(m_start, QT_TR_NOOP("Başlangıç")) + QStringLiteral(" – ") + form(m_end, QT_TR_NOOP("Bitiş"));
     return m_start.isValid() ? turkish().toString(m_start, QStringLiteral("d MMMM yyyy, dddd"))
-                             : QStringLiteral("Tarih seçilmedi");
+                             : tr("Tarih seçilmedi");
 }
 
 QString CalendarState::helpText() const
 {
     if (!m_setup.helpText.isEmpty())
         return m_setup.helpText;
-    return m_setup.range ? QStringLiteral("Tarih aralığı seçin") : QStringLiteral("Tarih seçin");
+    return m_setup.range ? tr("Tarih aralığı seçin") : tr("Tarih seçin");
 }
 
 QString CalendarState::cancelText() const
 {
-    return m_setup.cancelText.isEmpty() ? QStringLiteral("İptal") : m_setup.cancelText;
+    return m_setup.cancelText.isEmpty() ? tr("İptal") : m_setup.cancelText;
 }
 
 QString CalendarState::confirmText() const
 {
-    return m_setup.confirmText.isEmpty() ? QStringLiteral("Tamam") : m_setup.confirmText;
+    return m_setup.confirmText.isEmpty() ? tr("Tamam") : m_setup.confirmText;
 }
 
 bool CalendarState::canConfirm() const

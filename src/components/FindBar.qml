@@ -8,7 +8,7 @@ import Kalvena
 Rectangle {
     id: bar
     required property RowFilter filter
-    property string hint: "Listede ara"
+    property string hint: qsTr("Listede ara")
 
     objectName: "findBar"
     visible: false
@@ -60,14 +60,14 @@ Rectangle {
         Label {
             objectName: "findCount"
             visible: bar.filter.active
-            text: bar.filter.count === 0 ? "Eşleşen kayıt yok" : bar.filter.count + " kayıt"
+            text: bar.filter.count === 0 ? qsTr("Eşleşen kayıt yok") : qsTr("%1 kayıt").arg(bar.filter.count)
             color: "#616161"
         }
         IconButton {
             objectName: "findClose"
             iconName: "close"
             iconColor: "#616161"
-            Accessible.name: "Aramayı kapat"
+            Accessible.name: qsTr("Aramayı kapat")
             onClicked: bar.close()
         }
     }

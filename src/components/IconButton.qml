@@ -11,10 +11,10 @@ ToolButton {
 
     // What a screen reader says when the button is not named where it is used.
     readonly property var spokenNames: ({
-        "arrow_back": "Geri", "close": "Kapat", "edit": "Düzenle", "delete": "Sil",
-        "content_copy": "Kopyala", "article": "Açıklama", "chevron_left": "Önceki",
-        "chevron_right": "Sonraki", "call": "Ara", "send": "Gönder", "home": "Anasayfa",
-        "category": "Kategoriler", "notifications": "Hatırlatma Ayarları"
+        "arrow_back": qsTr("Geri"), "close": qsTr("Kapat"), "edit": qsTr("Düzenle"), "delete": qsTr("Sil"),
+        "content_copy": qsTr("Kopyala"), "article": qsTr("Açıklama"), "chevron_left": qsTr("Önceki"),
+        "chevron_right": qsTr("Sonraki"), "call": qsTr("Ara"), "send": qsTr("Gönder"), "home": qsTr("Anasayfa"),
+        "category": qsTr("Kategoriler"), "notifications": qsTr("Hatırlatma Ayarları")
     })
     Accessible.name: spokenNames[iconName] || ""
 

@@ -39,7 +39,7 @@ Rectangle {
             objectName: "keptRetry"
             visible: banner.notice.offline
             flat: true
-            text: "Yeniden Dene"
+            text: qsTr("Yeniden Dene")
             font.capitalization: Font.MixedCase
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: text

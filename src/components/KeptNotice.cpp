@@ -17,8 +17,8 @@ QString KeptNotice::text() const
 {
     if (!shown())
         return {};
-    return m_offline ? QStringLiteral("Çevrimdışı: %1 itibarıyla kayıtlı veriler gösteriliyor").arg(when(m_keptAt))
-                     : QStringLiteral("Son güncelleme: %1").arg(when(m_keptAt));
+    return m_offline ? tr("Çevrimdışı: %1 itibarıyla kayıtlı veriler gösteriliyor").arg(when(m_keptAt))
+                     : tr("Son güncelleme: %1").arg(when(m_keptAt));
 }
 
 void KeptNotice::showKept(const QDateTime& keptAt)

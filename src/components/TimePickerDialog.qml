@@ -46,7 +46,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             Label {
-                text: "Saat seçin"
+                text: qsTr("Saat seçin")
                 color: "#DDFFFFFF"
                 font.pixelSize: 13
             }
@@ -117,7 +117,7 @@ Dialog {
             Button {
                 objectName: "pickerCancel"
                 flat: true
-                text: "İptal"
+                text: qsTr("İptal")
                 font.capitalization: Font.MixedCase
                 focusPolicy: Qt.NoFocus
                 onClicked: dialog.close()
@@ -125,7 +125,7 @@ Dialog {
             Button {
                 objectName: "pickerConfirm"
                 flat: true
-                text: "Tamam"
+                text: qsTr("Tamam")
                 font.capitalization: Font.MixedCase
                 focusPolicy: Qt.NoFocus
                 onClicked: dialog.confirm()

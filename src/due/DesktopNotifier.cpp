@@ -72,7 +72,7 @@ void DesktopNotifier::notify(
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("kalvena"));
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
     call << QStringLiteral("Kalvena") << uint(0) << QStringLiteral("kalvena") << summary << body
-         << QStringList { QString::fromLatin1(openAction), QStringLiteral("Aç") } << hints << int(-1);
+         << QStringList { QString::fromLatin1(openAction), tr("Aç") } << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
         [this, itemKey, shown = std::move(shown)](QDBusPendingCallWatcher* w) {

@@ -13,7 +13,7 @@ Page {
     HatirlatmaAyarlariPageState { id: settings; objectName: "hatirlatmaAyarlariState" }
 
     header: CalcTitleBar {
-        title: "Hatırlatma Ayarları"
+        title: qsTr("Hatırlatma Ayarları")
         barColor: Material.color(Material.Red)
     }
 
@@ -34,14 +34,14 @@ Page {
             Switch {
                 objectName: "notifySwitch"
                 Layout.fillWidth: true
-                text: "Masaüstü bildirimleri"
+                text: qsTr("Masaüstü bildirimleri")
                 checked: settings.notify
                 onToggled: settings.notify = checked
             }
 
             Label {
                 Layout.topMargin: 8
-                text: "Ne zaman hatırlatılsın?"
+                text: qsTr("Ne zaman hatırlatılsın?")
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 16
@@ -64,7 +64,7 @@ Page {
                 objectName: "dailyCheckSwitch"
                 Layout.topMargin: 12
                 Layout.fillWidth: true
-                text: "Uygulama kapalıyken her gün denetle"
+                text: qsTr("Uygulama kapalıyken her gün denetle")
                 checked: settings.dailyCheck
                 onToggled: settings.dailyCheck = checked
             }
@@ -73,7 +73,7 @@ Page {
                 objectName: "calendarFileSwitch"
                 Layout.topMargin: 12
                 Layout.fillWidth: true
-                text: "Takvim dosyasını güncel tut"
+                text: qsTr("Takvim dosyasını güncel tut")
                 checked: settings.keepCalendarFile
                 onToggled: settings.keepCalendarFile = checked
             }
@@ -94,7 +94,7 @@ Page {
                 Button {
                     objectName: "copyPathButton"
                     flat: true
-                    text: "Kopyala"
+                    text: qsTr("Kopyala")
                     font.capitalization: Font.MixedCase
                     onClicked: settings.copyCalendarFilePath()
                 }

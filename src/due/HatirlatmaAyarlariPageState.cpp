@@ -27,7 +27,7 @@ QVariantList HatirlatmaAyarlariPageState::leadOptions()
     QVariantList list;
     for (int days : Reminders::offeredLeadDays()) {
         const QString label
-            = days == 0 ? QStringLiteral("Günün kendisinde") : QStringLiteral("%1 gün önce").arg(days);
+            = days == 0 ? tr("Günün kendisinde") : tr("%1 gün önce").arg(days);
         list.append(QVariantMap { { QStringLiteral("days"), days }, { QStringLiteral("label"), label } });
     }
     return list;
@@ -89,8 +89,8 @@ void HatirlatmaAyarlariPageState::setDailyCheck(bool on)
         return;
     const bool done = on ? DailyCheck::install(program) : DailyCheck::remove();
     if (!done)
-        m_services.messageBar->show(on ? QStringLiteral("Günlük denetim kurulamadı.")
-                                       : QStringLiteral("Günlük denetim kaldırılamadı."));
+        m_services.messageBar->show(on ? tr("Günlük denetim kurulamadı.")
+                                       : tr("Günlük denetim kaldırılamadı."));
     m_settings.dailyCheck = DailyCheck::installed();
     save();
 }
@@ -99,7 +99,7 @@ void HatirlatmaAyarlariPageState::copyCalendarFilePath()
 {
     if (auto* clipboard = QGuiApplication::clipboard())
         clipboard->setText(calendarFilePath());
-    m_services.messageBar->show(QStringLiteral("Dosya yolu kopyalandı"));
+    m_services.messageBar->show(tr("Dosya yolu kopyalandı"));
 }
 
 void HatirlatmaAyarlariPageState::save()

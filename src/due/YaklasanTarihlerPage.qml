@@ -26,7 +26,7 @@ Page {
     header: CalcTitleBar {
         visible: page.standalone
         height: visible ? implicitHeight : 0
-        title: "Yaklaşan Tarihler"
+        title: qsTr("Yaklaşan Tarihler")
         barColor: Material.color(Material.Red)
     }
 
@@ -41,7 +41,7 @@ Page {
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: "Takvime Aktar"
+            text: qsTr("Takvime Aktar")
             font.capitalization: Font.MixedCase
             flat: true
             Material.foreground: Material.color(Material.Red)
@@ -54,7 +54,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "notifications"
             iconColor: "#616161"
-            Accessible.name: "Hatırlatma Ayarları"
+            Accessible.name: qsTr("Hatırlatma Ayarları")
             onClicked: board.openSettings()
         }
     }
@@ -120,7 +120,7 @@ Page {
         anchors.right: parent.right
         anchors.top: keptBanner.bottom
         anchors.margins: 12
-        text: "Bu aralıkta yaklaşan tarih bulunmamaktadır"
+        text: qsTr("Bu aralıkta yaklaşan tarih bulunmamaktadır")
     }
 
     Pane {
@@ -137,7 +137,7 @@ Page {
             spacing: 8
             Label {
                 width: parent.width
-                text: "Tarihler getirilemedi."
+                text: qsTr("Tarihler getirilemedi.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Material.color(Material.Red)
@@ -146,7 +146,7 @@ Page {
             Button {
                 objectName: "dueRetry"
                 anchors.right: parent.right
-                text: "Yeniden Dene"
+                text: qsTr("Yeniden Dene")
                 font.capitalization: Font.MixedCase
                 onClicked: board.fetch()
             }
@@ -156,7 +156,7 @@ Page {
     CustomDialogBox {
         id: description
         parent: Overlay.overlay
-        title: "Acıklama"
-        buttonText: "Çıkış"
+        title: qsTr("Acıklama")
+        buttonText: qsTr("Çıkış")
     }
 }

@@ -53,7 +53,7 @@ YaklasanTarihlerPageState::YaklasanTarihlerPageState(const Services& services, Q
         DueUpkeep::afterFreshLists(m_services, Utils::_parent.userId, m_sources->vehicles(), m_sources->agenda(), m_clock());
     });
     connect(m_sources, &DueSources::fetchFailed, this, [this] {
-        m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+        m_services.messageBar->show(tr("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
     });
 }
 
@@ -67,7 +67,7 @@ KeptNotice* YaklasanTarihlerPageState::kept() const { return m_sources->kept(); 
 
 QStringList YaklasanTarihlerPageState::filters()
 {
-    return { QStringLiteral("30 gün"), QStringLiteral("90 gün"), QStringLiteral("Tümü") };
+    return { tr("30 gün"), tr("90 gün"), tr("Tümü") };
 }
 
 void YaklasanTarihlerPageState::setFilter(int index)
@@ -117,14 +117,14 @@ void YaklasanTarihlerPageState::openSettings() { m_services.navigator->push(Scre
 
 void YaklasanTarihlerPageState::takvimeAktar()
 {
-    const SaveFileQuestion question { QStringLiteral("Takvime Aktar"), QStringLiteral("kalvena-tarihler.ics"),
-        QStringLiteral("iCalendar dosyası (*.ics)") };
+    const SaveFileQuestion question { tr("Takvime Aktar"), QStringLiteral("kalvena-tarihler.ics"),
+        tr("iCalendar dosyası (*.ics)") };
     m_services.navigator->askSaveFile(question, this).then(this, [this](const std::optional<QString>& path) {
         if (!path)
             return;
         const QDateTime now = m_clock();
         const QByteArray text = CalendarFile::text(m_all, ReminderSettings::load().leadDays, now.toUTC());
-        m_services.messageBar->show(CalendarFile::save(*path, text) ? QStringLiteral("Takvim dosyası kaydedildi.")
-                                                                    : QStringLiteral("Takvim dosyası kaydedilemedi."));
+        m_services.messageBar->show(CalendarFile::save(*path, text) ? tr("Takvim dosyası kaydedildi.")
+                                                                    : tr("Takvim dosyası kaydedilemedi."));
     });
 }

@@ -2,6 +2,8 @@
 
 #include "vehicles/vehicle_card.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace DueDates {
@@ -41,15 +43,15 @@ QString kindName(Kind kind)
 {
     switch (kind) {
     case Kind::Muayene:
-        return QStringLiteral("Muayene");
+        return QCoreApplication::translate("DueDates", "Muayene");
     case Kind::Sigorta:
-        return QStringLiteral("Sigorta");
+        return QCoreApplication::translate("DueDates", "Sigorta");
     case Kind::Egsoz:
-        return QStringLiteral("Egsoz");
+        return QCoreApplication::translate("DueDates", "Egsoz");
     case Kind::Kasko:
-        return QStringLiteral("Kasko");
+        return QCoreApplication::translate("DueDates", "Kasko");
     case Kind::Ihale:
-        return QStringLiteral("İhale");
+        return QCoreApplication::translate("DueDates", "İhale");
     }
     Q_UNREACHABLE();
 }

@@ -1,5 +1,6 @@
 #include "due/reminders.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace Reminders {
@@ -36,10 +37,10 @@ QList<Message> messages(const QList<DueDates::Item>& items, const QList<DueNotic
         if (!keys.remove(key))
             continue;
         const qint64 days = daysBefore(item, today);
-        const QString left = days == 0 ? QStringLiteral("bugün") : QStringLiteral("%1 gün kaldı").arg(days);
-        const QString what = item.kind == DueDates::Kind::Ihale ? QStringLiteral("İhale tarihi")
-                                                                : DueDates::kindName(item.kind) + QStringLiteral(" tarihi");
-        out.append({ item.key, what + (days == 0 ? QStringLiteral(" bugün") : QStringLiteral(" yaklaşıyor")),
+        const QString left = days == 0 ? QCoreApplication::translate("Reminders", "bugün") : QCoreApplication::translate("Reminders", "%1 gün kaldı").arg(days);
+        const QString what = item.kind == DueDates::Kind::Ihale ? QCoreApplication::translate("Reminders", "İhale tarihi")
+                                                                : DueDates::kindName(item.kind) + QCoreApplication::translate("Reminders", " tarihi");
+        out.append({ item.key, what + (days == 0 ? QCoreApplication::translate("Reminders", " bugün") : QCoreApplication::translate("Reminders", " yaklaşıyor")),
             QStringLiteral("%1: %2 (%3)").arg(item.which, left, item.date.toString(QStringLiteral("dd.MM.yyyy"))) });
     }
     return out;

@@ -22,7 +22,7 @@ QString FileExport::defaultName(const QString& stem, const QDate& day, const QSt
     return stem + QLatin1Char('-') + day.toString(Qt::ISODate) + QLatin1Char('.') + suffix;
 }
 
-QString FileExport::xlsxFilter() { return QStringLiteral("Excel çalışma kitabı (*.xlsx)"); }
+QString FileExport::xlsxFilter() { return tr("Excel çalışma kitabı (*.xlsx)"); }
 QString FileExport::pdfFilter() { return QStringLiteral("PDF belgesi (*.pdf)"); }
 
 void FileExport::start(const SaveFileQuestion& question, Writer writer)
@@ -61,13 +61,13 @@ void FileExport::settle(Outcome outcome, const QString& path, const QString& rea
     const QString shown = QDir::toNativeSeparators(path);
     switch (outcome) {
     case Outcome::Saved:
-        m_messageBar->show(QStringLiteral("Kaydedildi: ") + shown);
+        m_messageBar->show(tr("Kaydedildi: %1").arg(shown));
         break;
     case Outcome::Cancelled:
-        m_messageBar->show(QStringLiteral("Dışa aktarma iptal edildi; dosya kaydedilmedi."));
+        m_messageBar->show(tr("Dışa aktarma iptal edildi; dosya kaydedilmedi."));
         break;
     case Outcome::Failed:
-        m_messageBar->show(QStringLiteral("Dosya kaydedilemedi: ") + shown);
+        m_messageBar->show(tr("Dosya kaydedilemedi: %1").arg(shown));
         break;
     }
     Q_EMIT finished(outcome, path, reason);

@@ -2,6 +2,8 @@
 
 #include "components/text_forms.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -78,13 +80,13 @@ namespace Gosterim {
 QString veriYok(const std::optional<QString>& v)
 {
     if (!v || *v == QLatin1String("null"))
-        return QStringLiteral("Veri Yok");
+        return QCoreApplication::translate("Gosterim", "Veri Yok");
     return *v;
 }
 
 QString fiyat(const std::optional<double>& v)
 {
-    return v ? TextForms::shortestDecimal(*v) : QStringLiteral("Veri Yok");
+    return v ? TextForms::shortestDecimal(*v) : QCoreApplication::translate("Gosterim", "Veri Yok");
 }
 
 } // namespace Gosterim

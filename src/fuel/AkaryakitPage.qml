@@ -37,7 +37,7 @@ Page {
             }
             PanelButton {
                 objectName: "tarihButton"
-                text: "Tarih Aralığı Sec"
+                text: qsTr("Tarih Aralığı Sec")
                 fill: page.deepOrange
                 onClicked: fuel.tarihAraligiSec()
             }
@@ -49,11 +49,11 @@ Page {
             }
             PanelButton {
                 objectName: "disaAktarButton"
-                text: "Dışa Aktar"
+                text: qsTr("Dışa Aktar")
                 fill: Material.color(Material.Teal)
                 visible: fuel.getirildi && fuel.satirlar.count > 0
                 enabled: !fuel.disaAktarma.busy
-                Accessible.name: "Fiyatları Excel dosyası olarak dışa aktar"
+                Accessible.name: qsTr("Fiyatları Excel dosyası olarak dışa aktar")
                 onClicked: fuel.disaAktar()
             }
         }
@@ -71,8 +71,8 @@ Page {
             objectName: "gorunumSecimi"
             Layout.fillWidth: true
             visible: fuel.getirildi && fuel.satirlar.count > 0
-            TabButton { objectName: "listeSekmesi"; text: "Liste"; font.capitalization: Font.MixedCase }
-            TabButton { objectName: "grafikSekmesi"; text: "Grafik"; font.capitalization: Font.MixedCase }
+            TabButton { objectName: "listeSekmesi"; text: qsTr("Liste"); font.capitalization: Font.MixedCase }
+            TabButton { objectName: "grafikSekmesi"; text: qsTr("Grafik"); font.capitalization: Font.MixedCase }
         }
         Loader {
             objectName: "grafikYukleyici"
@@ -104,7 +104,7 @@ Page {
             Layout.margins: 12
             Layout.alignment: Qt.AlignTop
             visible: fuel.getirildi && fuel.satirlar.count === 0
-            text: "Fiyat kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz"
+            text: qsTr("Fiyat kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz")
         }
 
         Item {

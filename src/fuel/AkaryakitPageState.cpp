@@ -14,7 +14,7 @@ AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent
               { "adi", [](const AkaryakitResponse& r) { return Gosterim::veriYok(r.adi); } },
               { "altBaslik",
                   [](const AkaryakitResponse& r) {
-                      return QStringLiteral("Baslangic Tarihi: ") + Gosterim::veriYok(r.bas);
+                      return tr("Baslangic Tarihi: ") + Gosterim::veriYok(r.bas);
                   } },
               { "kdvsiz", [](const AkaryakitResponse& r) { return Gosterim::fiyat(r.kdvsiz); } },
               { "kdvli", [](const AkaryakitResponse& r) { return Gosterim::fiyat(r.kdvli); } },
@@ -24,8 +24,8 @@ AkaryakitPageState::AkaryakitPageState(const Services& services, QObject* parent
     , m_disaAktarma(new FileExport(m_services.navigator, m_services.messageBar, this))
 {
     IlIlceSecimi::Yapilandirma y;
-    y.ilYazisi = QStringLiteral("İl Seciniz");
-    y.ilceYazisi = QStringLiteral("İlçe Seciniz");
+    y.ilYazisi = tr("İl Seciniz");
+    y.ilceYazisi = tr("İlçe Seciniz");
     y.ilceVar = true;
     y.ilDegeri = [this](const std::optional<QString>& v) { m_query.il = v; };
     y.ilceDegeri = [this](const std::optional<QString>& v) { m_query.ilce = v; };
@@ -44,10 +44,10 @@ void AkaryakitPageState::tarihAraligiSec()
 void AkaryakitPageState::getir()
 {
     if (!m_query.bas || !m_query.bit) {
-        m_services.messageBar->show(QStringLiteral("Tarih aralılığınız Boş Lütfen Tarih Aralığı Seciniz"));
+        m_services.messageBar->show(tr("Tarih aralılığınız Boş Lütfen Tarih Aralığı Seciniz"));
         return;
     }
-    m_butonYazisi = QStringLiteral("Veri Bekleniyor...");
+    m_butonYazisi = tr("Veri Bekleniyor...");
     Q_EMIT changed();
     akaryakitListesiDoldur();
 }
@@ -64,14 +64,14 @@ void AkaryakitPageState::akaryakitListesiDoldur()
                 m_satirlar->reset(rows);
                 m_grafik->doldur(rows, query.bas, query.bit);
                 m_getirildi = true;
-                m_butonYazisi = QStringLiteral("Getir");
+                m_butonYazisi = tr("Getir");
                 Q_EMIT changed();
             })
         .onFailed(this, [this, query = m_query](const std::exception&) {
             // Nothing is in flight for this fetch any more: stop claiming to wait, keep the rows.
-            m_butonYazisi = QStringLiteral("Getir");
+            m_butonYazisi = tr("Getir");
             Q_EMIT changed();
-            m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+            m_services.messageBar->show(tr("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
             // A query answered before shows that answer, marked offline, unless a fetch ends first.
             const int settled = ++m_settled;
             AkaryakitService(m_services.api)
@@ -91,7 +91,7 @@ void AkaryakitPageState::akaryakitListesiDoldur()
 
 void AkaryakitPageState::disaAktar()
 {
-    m_disaAktarma->start({ QStringLiteral("Fiyatları Dışa Aktar"),
+    m_disaAktarma->start({ tr("Fiyatları Dışa Aktar"),
                              FileExport::defaultName(QStringLiteral("akaryakit"), bugun(), QStringLiteral("xlsx")),
                              FileExport::xlsxFilter() },
         [table = fuelTable(fiyatlar())](const QString& path) { writeXlsx(table, path); });

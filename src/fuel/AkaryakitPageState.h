@@ -67,7 +67,7 @@ private:
     Services m_services;
     IlIlceSecimi* m_secim;
     AkaryakitPost m_query;
-    QString m_butonYazisi = QStringLiteral("Getir");
+    QString m_butonYazisi = tr("Getir");
     bool m_getirildi = false;
     RowModel<AkaryakitResponse>* m_satirlar;
     KeptNotice* m_kept = new KeptNotice(this);

@@ -16,7 +16,7 @@ ColumnLayout {
         Layout.rightMargin: 8
         Label {
             Layout.fillWidth: true
-            text: "En ucuz (" + list.grafik.enUcuzGunu + ")"
+            text: qsTr("En ucuz (%1)").arg(list.grafik.enUcuzGunu)
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.weight: Font.Medium

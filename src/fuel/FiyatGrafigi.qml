@@ -55,7 +55,7 @@ ColumnLayout {
         Layout.rightMargin: 8
         Switch {
             objectName: "kdvliSwitch"
-            text: "KDV dahil"
+            text: qsTr("KDV dahil")
             checked: view.grafik.kdvli
             onToggled: view.grafik.kdvli = checked
         }
@@ -154,7 +154,7 @@ ColumnLayout {
         Label {
             anchors.centerIn: parent
             visible: view.grafik.bos
-            text: "Grafikte gösterilecek fiyat yok"
+            text: qsTr("Grafikte gösterilecek fiyat yok")
             textFormat: Text.PlainText
             color: "#757575"
         }
@@ -172,7 +172,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 12
         Layout.rightMargin: 12
-        text: view.grafik.odakMetni !== "" ? view.grafik.odakMetni : "Fiyatı görmek için çizginin üzerine gelin ya da ok tuşlarını kullanın"
+        text: view.grafik.odakMetni !== "" ? view.grafik.odakMetni : qsTr("Fiyatı görmek için çizginin üzerine gelin ya da ok tuşlarını kullanın")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: view.grafik.odakMetni !== "" ? 15 : 13

@@ -89,9 +89,9 @@ Column {
                 leftPadding: 16
                 bottomPadding: 12
                 spacing: 8
-                Deger { label: "KDVsiz"; value: row.kdvsiz; valueName: "deger-kdvsiz" }
-                Deger { label: "KDVli"; value: row.kdvli; valueName: "deger-kdvli" }
-                Deger { label: "Bitiş Tarihi"; value: row.bit; valueName: "deger-bit" }
+                Deger { label: qsTr("KDVsiz"); value: row.kdvsiz; valueName: "deger-kdvsiz" }
+                Deger { label: qsTr("KDVli"); value: row.kdvli; valueName: "deger-kdvli" }
+                Deger { label: qsTr("Bitiş Tarihi"); value: row.bit; valueName: "deger-bit" }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "network/whole_answer.h"
 #include "store/LocalStore.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -176,7 +177,7 @@ QFuture<boost::json::value> MobileApi::write(const QString& endpoint, const boos
 {
     return decodedInOrder(post(endpoint, body), [](const RawAnswer& a) {
         if (a.status != 200)
-            throw ServiceError(QStringLiteral("Kayıt yapılamadı???"));
+            throw ServiceError(QCoreApplication::translate("ServiceError", "Kayıt yapılamadı???"));
         return json::parseUtf8(a.utf8());
     });
 }

@@ -28,8 +28,8 @@ Item {
     NoticeCard {
         objectName: "categoriesFailed"
         visible: categoriesState.failed
-        text: "Kategoriler getirilemedi."
-        actionText: "Yeniden Dene"
+        text: qsTr("Kategoriler getirilemedi.")
+        actionText: qsTr("Yeniden Dene")
         onAction: categoriesState.retry()
     }
 

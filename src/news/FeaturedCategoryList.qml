@@ -29,8 +29,8 @@ Item {
     NoticeCard {
         objectName: "featuredFailed"
         visible: featured.failed
-        text: "Yazılar getirilemedi."
-        actionText: "Yeniden Dene"
+        text: qsTr("Yazılar getirilemedi.")
+        actionText: qsTr("Yeniden Dene")
         onAction: featured.retry()
     }
 
@@ -38,7 +38,7 @@ Item {
         objectName: "featuredEmpty"
         anchors.centerIn: parent
         visible: featured.empty
-        text: "Bu kategoride yazı yok"
+        text: qsTr("Bu kategoride yazı yok")
         textFormat: Text.PlainText
         font.pixelSize: 15
         color: "#757575"

@@ -9,7 +9,7 @@ import Kalvena
 Page {
     id: page
     objectName: "haberAnaPage"
-    title: "Haber/Duyuru"
+    title: qsTr("Haber/Duyuru")
     locale: Qt.locale("en_US")
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true

@@ -15,9 +15,9 @@ Flickable {
         id: column
         width: tab.width
 
-        ListHeading { objectName: "featuredHeading"; width: parent.width; title: "Öne Çıkanlar"; categoryId: 94 }
+        ListHeading { objectName: "featuredHeading"; width: parent.width; title: qsTr("Öne Çıkanlar"); categoryId: 94 }
         FeaturedCategoryList { objectName: "featuredStrip"; width: parent.width }
-        ListHeading { objectName: "latestHeading"; width: parent.width; title: "Son Eklenenler"; categoryId: 0 }
+        ListHeading { objectName: "latestHeading"; width: parent.width; title: qsTr("Son Eklenenler"); categoryId: 0 }
         PostsList { objectName: "latestList"; width: parent.width; category: 0; fullHeight: true }
     }
 }

@@ -37,13 +37,13 @@ Item {
         Label {
             id: chipText
             anchors.centerIn: parent
-            text: "Hepsi"
+            text: qsTr("Hepsi")
             font.pixelSize: 13
             color: "#303030"
         }
         CardButton {
-            text: "Hepsi"
-            Accessible.name: heading.title + ": hepsi"
+            text: chipText.text
+            Accessible.name: qsTr("%1: hepsi").arg(heading.title)
             radius: 14
             onClicked: NewsRoutes.open(heading, Navigator, "SingleCategory",
                                        { category: { name: heading.title, id: heading.categoryId } })

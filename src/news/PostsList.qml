@@ -77,7 +77,7 @@ ListView {
             objectName: "postsListEmpty"
             anchors.centerIn: parent
             visible: paging.empty
-            text: "Bu kategoride yazı yok"
+            text: qsTr("Bu kategoride yazı yok")
             textFormat: Text.PlainText
             font.pixelSize: 15
             color: "#757575"
@@ -86,8 +86,8 @@ ListView {
             id: failedCard
             objectName: "postsListFailed"
             visible: paging.failed
-            text: "Yazılar getirilemedi."
-            actionText: "Yeniden Dene"
+            text: qsTr("Yazılar getirilemedi.")
+            actionText: qsTr("Yeniden Dene")
             onAction: paging.getData()
         }
     }

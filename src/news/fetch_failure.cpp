@@ -2,6 +2,7 @@
 
 #include "app/MessageBar.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace NewsFailure {
@@ -22,7 +23,7 @@ void tell(MessageBar* bar)
     if (shown->isActive())
         return;
     shown->start();
-    bar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+    bar->show(QCoreApplication::translate("NewsFailure", "Veriler getirilemedi. Lütfen tekrar deneyiniz."));
 }
 
 } // namespace NewsFailure

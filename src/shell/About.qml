@@ -68,6 +68,11 @@ Page {
                     onTapped: about.tapCard(index)
                 }
             }
+
+            LanguageChoice {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: content.width - 50
+            }
         }
     }
 }

@@ -19,13 +19,13 @@ AboutState::AboutState(const Services& services, QObject* parent)
     auto message = [bar](const QString& text) { return [bar, text] { bar->show(text); }; };
 
     m_cards = {
-        { QStringLiteral("+Web üzerinden iletişim"), QStringLiteral("phone"),
-            message(QStringLiteral("Web sitesi üzerinden iletişime gecebilirsiniz")) },
+        { tr("+Web üzerinden iletişim"), QStringLiteral("phone"),
+            message(tr("Web sitesi üzerinden iletişime gecebilirsiniz")) },
         { email, QStringLiteral("email"),
-            message(QStringLiteral("İletişim için ") + email + QStringLiteral(" adresini kullanabilirsiniz")) },
+            message(tr("İletişim için %1 adresini kullanabilirsiniz").arg(email)) },
         { QStringLiteral("www.") + host, QStringLiteral("public"),
-            message(QStringLiteral("Web sitemiz:") + host + QLatin1Char(' ')) },
-        { QStringLiteral("Kalvenaya Oy Ver"), QStringLiteral("star"),
+            message(tr("Web sitemiz:") + host + QLatin1Char(' ')) },
+        { tr("Kalvenaya Oy Ver"), QStringLiteral("star"),
             [androidId, bar] { UrlLauncher::open(ShellScreens::storePage(androidId), bar); } },
     };
 }

@@ -35,7 +35,7 @@ ItemDelegate {
         }
     }
     Accessible.name: title
-    Accessible.description: selected ? "Açık sayfa" : ""
+    Accessible.description: selected ? qsTr("Açık sayfa") : ""
 
     contentItem: RowLayout {
         spacing: 24

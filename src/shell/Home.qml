@@ -54,7 +54,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             visible: !home.wide
             iconName: "menu"
-            Accessible.name: "Menü"
+            Accessible.name: qsTr("Menü")
             onClicked: drawer.open()
         }
 
@@ -79,7 +79,7 @@ Page {
             anchors.rightMargin: 20 - (width - 24) / 2 // the glyph where it always was
             anchors.verticalCenter: parent.verticalCenter
             iconName: "exit_to_app"
-            Accessible.name: "Çıkış Yap"
+            Accessible.name: qsTr("Çıkış Yap")
             onClicked: shell.logout()
         }
     }
@@ -125,7 +125,7 @@ Page {
 
     Component {
         id: errorText
-        Text { text: "Error" }
+        Text { text: qsTr("Error") }
     }
 
     // Ctrl+1 ... Ctrl+9 open the drawer's entries, while the shell is the screen on top.

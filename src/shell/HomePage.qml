@@ -90,7 +90,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "list"
             iconSize: 28
-            Accessible.name: "İlanlar"
+            Accessible.name: qsTr("İlanlar")
             onClicked: dashboard.openIlanlar()
         }
 
@@ -101,7 +101,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "calculate"
             iconSize: 28
-            Accessible.name: "Hesap Makinası"
+            Accessible.name: qsTr("Hesap Makinası")
             onClicked: dashboard.openCalculator()
         }
     }
@@ -114,7 +114,7 @@ Page {
         padding: 0
         x: (parent.width - width) / 2
         y: bottomBar.y - height / 2
-        Accessible.name: "İlan Gonder"
+        Accessible.name: qsTr("İlan Gonder")
         contentItem: Label {
             Accessible.ignored: true
             text: "note_add"

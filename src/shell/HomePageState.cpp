@@ -22,12 +22,12 @@ HomePageState::HomePageState(const Services& services, QObject* parent)
 const QList<HomePageState::Tile>& HomePageState::tiles()
 {
     static const QList<Tile> list {
-        { QStringLiteral("qrc:/assets/todo.png"), QStringLiteral("Maliyet"), Target::Cost },
-        { QStringLiteral("qrc:/assets/ogrenci.png"), QStringLiteral("Profilim"), Target::Profile },
-        { QStringLiteral("qrc:/assets/calendar.png"), QStringLiteral("Yakıt Hesap"), Target::FuelConsumption },
-        { QStringLiteral("qrc:/assets/clock.png"), QStringLiteral("Sınır Değer"), Target::LimitValue },
-        { QStringLiteral("qrc:/assets/note.png"), QStringLiteral("İlanlar"), Target::AdsBoard },
-        { QStringLiteral("qrc:/assets/drivePin.png"), QStringLiteral("Dorumak"), std::nullopt },
+        { QStringLiteral("qrc:/assets/todo.png"), tr("Maliyet"), Target::Cost },
+        { QStringLiteral("qrc:/assets/ogrenci.png"), tr("Profilim"), Target::Profile },
+        { QStringLiteral("qrc:/assets/calendar.png"), tr("Yakıt Hesap"), Target::FuelConsumption },
+        { QStringLiteral("qrc:/assets/clock.png"), tr("Sınır Değer"), Target::LimitValue },
+        { QStringLiteral("qrc:/assets/note.png"), tr("İlanlar"), Target::AdsBoard },
+        { QStringLiteral("qrc:/assets/drivePin.png"), tr("Dorumak"), std::nullopt },
     };
     return list;
 }

@@ -37,7 +37,7 @@ public:
     static QString displayName(const QString& fname, const QString& lname);
 
     QString name() const { return m_name; }
-    QString welcomeText() const { return m_name + QStringLiteral(" \n HOŞGELDİNİZ!"); }
+    QString welcomeText() const { return m_name + tr(" \n HOŞGELDİNİZ!"); }
     QVariantList tileList() const;
 
     Q_INVOKABLE void openTile(int index);

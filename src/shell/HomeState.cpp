@@ -32,15 +32,15 @@ HomeState::HomeState(const Services& services, QObject* parent)
 const QList<DrawerItem>& HomeState::drawerItems()
 {
     static const QList<DrawerItem> items {
-        { QStringLiteral("Anasayfa"), QStringLiteral("home"), Target::Dashboard },
-        { QStringLiteral("İhaleler"), QStringLiteral("bar_chart"), Target::Tenders },
-        { QStringLiteral("Akaryakıt"), QStringLiteral("local_fire_department"), Target::FuelPrices },
-        { QStringLiteral("Araclarım"), QStringLiteral("bus_alert"), Target::Vehicles },
-        { QStringLiteral("Ajandam"), QStringLiteral("calendar_today"), Target::Agenda },
-        { QStringLiteral("İlanlarim"), QStringLiteral("article"), Target::MyAds },
-        { QStringLiteral("Haber/Duyuru"), QStringLiteral("feed"), Target::News },
-        { QStringLiteral("Hakkında"), QStringLiteral("info_outline"), Target::About },
-        { QStringLiteral("Yaklaşan Tarihler"), QStringLiteral("event_note"), Target::DueDates },
+        { tr("Anasayfa"), QStringLiteral("home"), Target::Dashboard },
+        { tr("İhaleler"), QStringLiteral("bar_chart"), Target::Tenders },
+        { tr("Akaryakıt"), QStringLiteral("local_fire_department"), Target::FuelPrices },
+        { tr("Araclarım"), QStringLiteral("bus_alert"), Target::Vehicles },
+        { tr("Ajandam"), QStringLiteral("calendar_today"), Target::Agenda },
+        { tr("İlanlarim"), QStringLiteral("article"), Target::MyAds },
+        { tr("Haber/Duyuru"), QStringLiteral("feed"), Target::News },
+        { tr("Hakkında"), QStringLiteral("info_outline"), Target::About },
+        { tr("Yaklaşan Tarihler"), QStringLiteral("event_note"), Target::DueDates },
     };
     return items;
 }
@@ -88,8 +88,8 @@ QVariantMap HomeState::_getDrawerItemWidget(int index) const
 void HomeState::logout()
 {
     m_services.navigator
-        ->confirm(QStringLiteral("Onayla"), QStringLiteral("Çıkış Yapmak İstediğinize Eminmisiniz?"),
-            QStringLiteral("Hayır"), QStringLiteral("Evet"))
+        ->confirm(tr("Onayla"), tr("Çıkış Yapmak İstediğinize Eminmisiniz?"),
+            tr("Hayır"), tr("Evet"))
         .then(this, [this](bool yes) {
             if (!yes)
                 return;

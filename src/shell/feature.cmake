@@ -10,6 +10,7 @@ kalvena_feature(shell
         Home.qml
         HomePage.qml
         About.qml
+        LanguageChoice.qml
         PlaceholderPage.qml
         DrawerItemRow.qml
         DrawerMenu.qml

@@ -81,7 +81,7 @@ BeveledCard {
                     rightPadding: 8
                     bottomPadding: 4
                     spacing: 4
-                    Label { text: "Açıklama"; font.bold: true; font.pixelSize: 14 }
+                    Label { text: qsTr("Açıklama"); font.bold: true; font.pixelSize: 14 }
                     Label {
                         objectName: "ihaleAciklama"
                         width: parent.width - 24
@@ -90,7 +90,7 @@ BeveledCard {
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
                     }
-                    Label { text: "Kurum"; font.bold: true; font.pixelSize: 14; topPadding: 4 }
+                    Label { text: qsTr("Kurum"); font.bold: true; font.pixelSize: 14; topPadding: 4 }
                     Label {
                         objectName: "ihaleKurum"
                         width: parent.width - 24
@@ -104,11 +104,11 @@ BeveledCard {
                         height: takip.implicitHeight
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            Label { text: "Detaylı İncele"; color: "black"; font.pixelSize: 14 }
+                            Label { text: qsTr("Detaylı İncele"); color: "black"; font.pixelSize: 14 }
                             TextLink {
                                 objectName: "ihaleDetay"
-                                text: " Detay"
-                                spokenName: "İhale ayrıntıları"
+                                text: qsTr(" Detay")
+                                spokenName: qsTr("İhale ayrıntıları")
                                 color: "blue"
                                 font.pixelSize: 14
                                 onActivated: card.detayIstendi()
@@ -119,7 +119,7 @@ BeveledCard {
                             objectName: "takibeAl"
                             anchors.right: parent.right
                             flat: true
-                            text: "Takibe Al"
+                            text: qsTr("Takibe Al")
                             enabled: !card.takipBekliyor
                             font.capitalization: Font.MixedCase
                             onClicked: card.takibeAlindi()

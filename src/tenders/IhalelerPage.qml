@@ -52,13 +52,13 @@ Page {
             }
             PanelButton {
                 objectName: "hepsiButton"
-                text: "Hepsi"
+                text: qsTr("Hepsi")
                 fill: page.grey
                 onClicked: tenders.hepsi()
             }
             PanelButton {
                 objectName: "tarihButton"
-                text: "Tarih Aralığı Sec"
+                text: qsTr("Tarih Aralığı Sec")
                 fill: page.orange
                 onClicked: tenders.tarihAraligiSec()
             }
@@ -70,11 +70,11 @@ Page {
             }
             PanelButton {
                 objectName: "disaAktarButton"
-                text: "Dışa Aktar"
+                text: qsTr("Dışa Aktar")
                 fill: Material.color(Material.Teal)
                 visible: tenders.getirildi && tenders.satirlar.count > 0
                 enabled: !tenders.disaAktarma.busy
-                Accessible.name: "İhaleleri Excel dosyası olarak dışa aktar"
+                Accessible.name: qsTr("İhaleleri Excel dosyası olarak dışa aktar")
                 onClicked: tenders.disaAktar()
             }
         }
@@ -91,7 +91,7 @@ Page {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             filter: shown
-            hint: "Başlık veya açıklamada ara"
+            hint: qsTr("Başlık veya açıklamada ara")
         }
 
         ListView {
@@ -131,7 +131,7 @@ Page {
             Layout.margins: 12
             Layout.alignment: Qt.AlignTop
             visible: tenders.getirildi && tenders.satirlar.count === 0
-            text: "İhale kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz"
+            text: qsTr("İhale kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz")
         }
 
         Item {

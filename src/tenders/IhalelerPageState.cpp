@@ -18,7 +18,7 @@ IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
           {
               { "name", [](const Satir& r) { return Gosterim::veriYok(r.ihale.name); } },
               { "altBaslik",
-                  [](const Satir& r) { return QStringLiteral("İhale Tarihi: ") + Gosterim::veriYok(r.ihale.tar); } },
+                  [](const Satir& r) { return tr("İhale Tarihi: ") + Gosterim::veriYok(r.ihale.tar); } },
               { "aciklama", [](const Satir& r) { return Gosterim::veriYok(r.ihale.aciklama); } },
               { "bag", [](const Satir& r) { return Gosterim::veriYok(r.ihale.bag); } },
               { "takipBekliyor", [](const Satir& r) { return r.takipBekliyor; } },
@@ -27,7 +27,7 @@ IhalelerPageState::IhalelerPageState(const Services& services, QObject* parent)
     , m_disaAktarma(new FileExport(m_services.navigator, m_services.messageBar, this))
 {
     IlIlceSecimi::Yapilandirma y;
-    y.ilYazisi = QStringLiteral("İl Seciniz");
+    y.ilYazisi = tr("İl Seciniz");
     y.plakaKodu = true;
     y.ilDegeri = [this](const std::optional<QString>& v) { m_query.il = v; };
     m_secim = new IlIlceSecimi(std::move(y), m_services.navigator, this);
@@ -45,10 +45,10 @@ void IhalelerPageState::tarihAraligiSec()
 void IhalelerPageState::getir()
 {
     if (!m_query.bas || !m_query.bit) {
-        m_services.messageBar->show(QStringLiteral("Tarih aralılığınız Boş Lütfen Tarih Aralığı Seciniz"));
+        m_services.messageBar->show(tr("Tarih aralılığınız Boş Lütfen Tarih Aralığı Seciniz"));
         return;
     }
-    m_butonYazisi = QStringLiteral("Veri Bekleniyor...");
+    m_butonYazisi = tr("Veri Bekleniyor...");
     Q_EMIT changed();
     akaryakitListesiDoldur();
 }
@@ -62,13 +62,13 @@ void IhalelerPageState::akaryakitListesiDoldur()
                 ++m_settled;
                 m_kept->clear();
                 showRows(rows);
-                m_butonYazisi = QStringLiteral("Getir");
+                m_butonYazisi = tr("Getir");
                 Q_EMIT changed();
             })
         .onFailed(this, [this, query = m_query](const std::exception&) {
-            m_butonYazisi = QStringLiteral("Getir");
+            m_butonYazisi = tr("Getir");
             Q_EMIT changed();
-            m_services.messageBar->show(QStringLiteral("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
+            m_services.messageBar->show(tr("Veriler getirilemedi. Lütfen tekrar deneyiniz."));
             // A query answered before shows that answer, marked offline, unless a fetch ends first.
             const int settled = ++m_settled;
             IhalelerService(m_services.api)
@@ -131,11 +131,11 @@ void IhalelerPageState::takibeAl(int index)
                         || (result.is_double() && result.get_double() == double(n));
                 };
                 if (is(1))
-                    m_services.messageBar->show(QStringLiteral("Ajandanıza eklendi"));
+                    m_services.messageBar->show(tr("Ajandanıza eklendi"));
                 else if (is(5001))
-                    m_services.messageBar->show(QStringLiteral("Bu ilan daha önce ajandanıza eklenmiş"));
+                    m_services.messageBar->show(tr("Bu ilan daha önce ajandanıza eklenmiş"));
                 else
-                    m_services.messageBar->show(QStringLiteral("Yanlış gien birseyler var"));
+                    m_services.messageBar->show(tr("Yanlış gien birseyler var"));
             })
         .onFailed(this, [bitti](const std::exception&) { bitti(); });
 }
@@ -154,7 +154,7 @@ void IhalelerPageState::setTakipBekliyor(int index, bool bekliyor)
 
 void IhalelerPageState::disaAktar()
 {
-    m_disaAktarma->start({ QStringLiteral("İhaleleri Dışa Aktar"),
+    m_disaAktarma->start({ tr("İhaleleri Dışa Aktar"),
                              FileExport::defaultName(QStringLiteral("ihaleler"), bugun(), QStringLiteral("xlsx")),
                              FileExport::xlsxFilter() },
         [table = tenderTable(m_ihaleler)](const QString& path) { writeXlsx(table, path); });

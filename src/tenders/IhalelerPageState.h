@@ -74,7 +74,7 @@ private:
     Services m_services;
     IlIlceSecimi* m_secim;
     IhalePost m_query;
-    QString m_butonYazisi = QStringLiteral("Getir");
+    QString m_butonYazisi = tr("Getir");
     bool m_getirildi = false;
     QList<IhaleResponse> m_ihaleler;
     QList<int> m_takipBekleyenler;

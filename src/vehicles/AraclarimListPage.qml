@@ -89,7 +89,7 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         filter: shown
-        hint: "Plaka, marka veya notta ara"
+        hint: qsTr("Plaka, marka veya notta ara")
     }
 
     BusyIndicator {
@@ -102,14 +102,14 @@ Page {
     NoticeCard {
         objectName: "emptyCard"
         visible: pageState.empty
-        text: "Aracınız Bulunmamaktadır."
+        text: qsTr("Aracınız Bulunmamaktadır.")
     }
 
     NoticeCard {
         objectName: "failedCard"
         visible: pageState.failed
-        text: "Araçlarınız getirilemedi."
-        actionText: "Yeniden Dene"
+        text: qsTr("Araçlarınız getirilemedi.")
+        actionText: qsTr("Yeniden Dene")
         onAction: pageState.fetch()
     }
 
@@ -123,18 +123,18 @@ Page {
         visible: page.cardsShown
         ExportButton {
             objectName: "disaAktarButton"
-            text: "Dışa Aktar"
+            text: qsTr("Dışa Aktar")
             glyph: "table_view"
             enabled: !pageState.disaAktarma.busy
-            Accessible.name: "Araçları Excel dosyası olarak dışa aktar"
+            Accessible.name: qsTr("Araçları Excel dosyası olarak dışa aktar")
             onClicked: pageState.disaAktar()
         }
         ExportButton {
             objectName: "pdfRaporuButton"
-            text: "PDF Raporu"
+            text: qsTr("PDF Raporu")
             glyph: "picture_as_pdf"
             enabled: !pageState.disaAktarma.busy
-            Accessible.name: "Araç raporunu PDF olarak kaydet"
+            Accessible.name: qsTr("Araç raporunu PDF olarak kaydet")
             onClicked: pageState.pdfRaporu()
         }
     }
@@ -164,7 +164,7 @@ Page {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Ekle"
+                text: qsTr("Ekle")
                 font.pixelSize: 16
                 font.bold: true
                 color: "white"

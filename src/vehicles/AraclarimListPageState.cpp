@@ -66,7 +66,7 @@ void AraclarimListPageState::fetch()
             m_failed = !m_kept->fetchFailed();
             Q_EMIT listChanged();
             m_services.messageBar->show(
-                QStringLiteral("Araçlarınız getirilemedi. Bağlantınızı kontrol edip yeniden deneyiniz."));
+                tr("Araçlarınız getirilemedi. Bağlantınızı kontrol edip yeniden deneyiniz."));
         });
 }
 
@@ -111,8 +111,8 @@ void AraclarimListPageState::sil(int index)
         return;
     const std::optional<QString> id = m_records.at(index).id;
     m_services.navigator
-        ->confirm(QStringLiteral("Onayla"), QStringLiteral("Aracı silmek istediğinize eminmisiniz?"),
-            QStringLiteral("Hayır"), QStringLiteral("Evet"), this)
+        ->confirm(tr("Onayla"), tr("Aracı silmek istediğinize eminmisiniz?"),
+            tr("Hayır"), tr("Evet"), this)
         .then(this, [this, id](bool yes) {
             if (!yes || !m_deletingId.isEmpty())
                 return;
@@ -141,7 +141,7 @@ void AraclarimListPageState::setDeletingId(const QString& id)
 void AraclarimListPageState::disaAktar()
 {
     const QDateTime now = m_clock();
-    m_disaAktarma->start({ QStringLiteral("Araçları Dışa Aktar"),
+    m_disaAktarma->start({ tr("Araçları Dışa Aktar"),
                              FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("xlsx")),
                              FileExport::xlsxFilter() },
         [table = vehicleTable(m_records, now)](const QString& path) { writeXlsx(table, path); });
@@ -150,7 +150,7 @@ void AraclarimListPageState::disaAktar()
 void AraclarimListPageState::pdfRaporu()
 {
     const QDateTime now = m_clock();
-    m_disaAktarma->start({ QStringLiteral("Araç Raporu"),
+    m_disaAktarma->start({ tr("Araç Raporu"),
                              FileExport::defaultName(QStringLiteral("araclarim"), now.date(), QStringLiteral("pdf")),
                              FileExport::pdfFilter() },
         [report = vehicleReport(m_records, now)](const QString& path) { writeFileBytes(path, pdfReportBytes(report)); });

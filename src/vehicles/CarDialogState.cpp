@@ -100,8 +100,8 @@ void CarDialogState::_pickTime(const QString& helpText, const QString& code)
     options.last = lastPickable(m_today);
     options.selectable = &CarDialogState::isPickable;
     options.helpText = helpText;
-    options.cancelText = QStringLiteral("Çıkış");
-    options.confirmText = QStringLiteral("Tarihi Onayla");
+    options.cancelText = tr("Çıkış");
+    options.confirmText = tr("Tarihi Onayla");
     m_services.navigator->pickDate(options, this).then(this, [this, code](const std::optional<QDate>& day) {
         if (day)
             datePicked(code, *day);
@@ -142,7 +142,7 @@ void CarDialogState::send(QFuture<boost::json::value> request, const QString& do
             [this, doneCaption](const boost::json::value& answer) {
                 m_saving = false;
                 if (!isWriteDone(answer)) {
-                    m_buttonCaption = QStringLiteral("Eklenemedi");
+                    m_buttonCaption = tr("Eklenemedi");
                     Q_EMIT formChanged();
                     return;
                 }

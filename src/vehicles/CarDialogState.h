@@ -54,7 +54,7 @@ public:
 
     virtual QString markaShown() const = 0;
     virtual QString yakitShown() const = 0;
-    QString yiliShown() const { return m_record.aYili.value_or(QStringLiteral("Yılı")); }
+    QString yiliShown() const { return m_record.aYili.value_or(tr("Yılı")); }
 
     QString model() const { return m_record.aModel.value_or(QString()); }
     QString plaka() const { return m_record.aPlaka.value_or(QString()); }

@@ -31,7 +31,7 @@ ColumnLayout {
         }
         CarTextField {
             objectName: "modelField"
-            label: "Model"
+            label: qsTr("Model")
             hint: "Transit"
             text: formView.form ? formView.form.model : ""
             error: formView.form ? formView.form.modelError : ""
@@ -56,7 +56,7 @@ ColumnLayout {
         }
         CarTextField {
             objectName: "plakaField"
-            label: "Plaka"
+            label: qsTr("Plaka")
             hint: "55c222"
             text: formView.form ? formView.form.plaka : ""
             error: formView.form ? formView.form.plakaError : ""
@@ -72,31 +72,31 @@ ColumnLayout {
         DateTile {
             objectName: "muayeneTile"
             caption: formView.form ? formView.form.muayeneCaption : ""
-            onPicked: formView.form._pickTime("Muayene Tarihi", "M")
+            onPicked: formView.form._pickTime(qsTr("Muayene Tarihi"), "M")
         }
         DateTile {
             objectName: "sigortaTile"
             caption: formView.form ? formView.form.sigortaCaption : ""
-            onPicked: formView.form._pickTime("Sigorta Bitiş Tarihi", "S")
+            onPicked: formView.form._pickTime(qsTr("Sigorta Bitiş Tarihi"), "S")
         }
         DateTile {
             objectName: "egsozTile"
             caption: formView.form ? formView.form.egsozCaption : ""
-            onPicked: formView.form._pickTime("Egsoz Tarihi", "E")
+            onPicked: formView.form._pickTime(qsTr("Egsoz Tarihi"), "E")
         }
         DateTile {
             objectName: "kaskoTile"
             caption: formView.form ? formView.form.kaskoCaption : ""
-            onPicked: formView.form._pickTime("Kasko Bitiş Tarihi", "K")
+            onPicked: formView.form._pickTime(qsTr("Kasko Bitiş Tarihi"), "K")
         }
         DateTile {
             objectName: "bakimTile"
             caption: formView.form ? formView.form.bakimCaption : ""
-            onPicked: formView.form._pickTime("Arac Bakım Tarihi", "Y")
+            onPicked: formView.form._pickTime(qsTr("Arac Bakım Tarihi"), "Y")
         }
         CarTextField {
             objectName: "bakimkField"
-            label: "Bakım Yapılan Km"
+            label: qsTr("Bakım Yapılan Km")
             hint: "15200"
             numeric: true
             text: formView.form ? formView.form.bakimk : ""
@@ -104,7 +104,7 @@ ColumnLayout {
         }
         CarTextField {
             objectName: "odenenyField"
-            label: "Deponu Kaça Doldurdun ₺"
+            label: qsTr("Deponu Kaça Doldurdun ₺")
             hint: "150"
             numeric: true
             text: formView.form ? formView.form.odeneny : ""
@@ -112,7 +112,7 @@ ColumnLayout {
         }
         CarTextField {
             objectName: "gidenkField"
-            label: "Depo ile Kac Km Gittin"
+            label: qsTr("Depo ile Kac Km Gittin")
             hint: "185"
             numeric: true
             text: formView.form ? formView.form.gidenk : ""
@@ -125,7 +125,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 2
         Label {
-            text: "Açıklama"
+            text: qsTr("Açıklama")
             font.pixelSize: 12
             color: aciklamaError.text ? "#D32F2F" : "#616161"
         }
@@ -136,7 +136,7 @@ ColumnLayout {
             // At least six lines shown, at most five hundred.
             Layout.minimumHeight: 6 * fontMetrics.height + topPadding + bottomPadding
             Layout.maximumHeight: 500 * fontMetrics.height + topPadding + bottomPadding
-            placeholderText: "Bakımda Su işlemler yapıldı. vs"
+            placeholderText: qsTr("Bakımda Su işlemler yapıldı. vs")
             wrapMode: TextEdit.Wrap
             selectByMouse: true
             text: formView.form ? formView.form.aciklama : ""
@@ -145,7 +145,7 @@ ColumnLayout {
             // Tab moves on to the next control, as from the other fields.
             Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-            Accessible.name: "Açıklama"
+            Accessible.name: qsTr("Açıklama")
         }
         Label {
             id: aciklamaError

@@ -14,7 +14,7 @@ QString captionOf(const std::optional<QString>& date, const QString& otherwise)
 
 EditCarDialogBoxState::EditCarDialogBoxState(const Services& services, QObject* parent)
     : CarDialogState(
-        services, QStringLiteral("Düzenle"), QStringLiteral("Araciniz"), markalar(), QStringLiteral("Düzenle"), parent)
+        services, tr("Düzenle"), tr("Araciniz"), markalar(), tr("Düzenle"), parent)
 {
     setRecord({});
 }
@@ -29,11 +29,11 @@ QStringList EditCarDialogBoxState::markalar()
 void EditCarDialogBoxState::setRecord(const Araclarim& record)
 {
     m_record = record;
-    m_muayeneCaption = captionOf(record.aMuayene, QStringLiteral("Muayene Bitiş Tarihi"));
-    m_sigortaCaption = captionOf(record.aSigorta, QStringLiteral("Sigorta Bitiş Tarihi"));
-    m_egsozCaption = captionOf(record.aEgsoz, QStringLiteral("Egsoz Bitiş Tarihi"));
-    m_kaskoCaption = captionOf(record.aKasko, QStringLiteral("Kasko Tarihi"));
-    m_bakimCaption = captionOf(record.aBakimt, QStringLiteral("Bakım Tarihi"));
+    m_muayeneCaption = captionOf(record.aMuayene, tr("Muayene Bitiş Tarihi"));
+    m_sigortaCaption = captionOf(record.aSigorta, tr("Sigorta Bitiş Tarihi"));
+    m_egsozCaption = captionOf(record.aEgsoz, tr("Egsoz Bitiş Tarihi"));
+    m_kaskoCaption = captionOf(record.aKasko, tr("Kasko Tarihi"));
+    m_bakimCaption = captionOf(record.aBakimt, tr("Bakım Tarihi"));
     Q_EMIT formChanged();
 }
 
@@ -48,5 +48,5 @@ void EditCarDialogBoxState::save()
     if (m_done || m_saving)
         return;
     LocalStore::forgetList(m_services.store, Utils::_parent.userId, QStringLiteral("aracget"));
-    send(ChildrenService(m_services.api).aracDuzenle(m_record), QStringLiteral("Duzenlendi"));
+    send(ChildrenService(m_services.api).aracDuzenle(m_record), tr("Duzenlendi"));
 }

@@ -23,7 +23,7 @@ public:
 
     // The make and fuel pickers always show their hints; a choice still goes into the record.
     QString markaShown() const override { return m_markaHint; }
-    QString yakitShown() const override { return QStringLiteral("Yakıt"); }
+    QString yakitShown() const override { return tr("Yakıt"); }
 
     void save() override;
 };

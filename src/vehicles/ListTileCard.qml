@@ -156,25 +156,25 @@ Pane {
             spacing: 6
             SmallCard {
                 objectName: "dueSigorta"
-                label: "Sigorta"
+                label: qsTr("Sigorta")
                 text: card.sigortaText
                 color: card.dueColor(card.sigortaKnown, card.sigortaOverdue)
             }
             SmallCard {
                 objectName: "dueMauyene"
-                label: "Mauyene"
+                label: qsTr("Mauyene")
                 text: card.muayeneText
                 color: card.dueColor(card.muayeneKnown, card.muayeneOverdue)
             }
             SmallCard {
                 objectName: "dueEgsoz"
-                label: "Egsoz"
+                label: qsTr("Egsoz")
                 text: card.egsozText
                 color: card.dueColor(card.egsozKnown, card.egsozOverdue)
             }
             SmallCard {
                 objectName: "dueKasko"
-                label: "Kasko"
+                label: qsTr("Kasko")
                 text: card.kaskoText
                 color: card.dueColor(card.kaskoKnown, card.kaskoOverdue)
             }
@@ -184,14 +184,14 @@ Pane {
             objectName: "figureCards"
             Layout.fillWidth: true
             spacing: 6
-            SmallCard { objectName: "figure0"; label: "Bakım"; text: card.bakim; color: "#FF9800" }
-            SmallCard { objectName: "figure1"; label: "Y.Odenen"; text: card.odenen; color: "#FF9800" }
-            SmallCard { objectName: "figure2"; label: "Giden Km"; text: card.gidenKm; color: "#FF9800" }
-            SmallCard { objectName: "figure3"; label: "Km Yakan"; text: card.kmYakan; color: "#FF9800" }
+            SmallCard { objectName: "figure0"; label: qsTr("Bakım"); text: card.bakim; color: "#FF9800" }
+            SmallCard { objectName: "figure1"; label: qsTr("Y.Odenen"); text: card.odenen; color: "#FF9800" }
+            SmallCard { objectName: "figure2"; label: qsTr("Giden Km"); text: card.gidenKm; color: "#FF9800" }
+            SmallCard { objectName: "figure3"; label: qsTr("Km Yakan"); text: card.kmYakan; color: "#FF9800" }
         }
 
         Label {
-            text: "Arac Notu"
+            text: qsTr("Arac Notu")
             font.bold: true
             font.pixelSize: 15
             color: "#212121"

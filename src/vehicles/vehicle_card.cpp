@@ -3,6 +3,7 @@
 #include "calculators/decimal_parse.h"
 #include "components/text_forms.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -151,11 +152,11 @@ QString countdownText(const Countdown& c)
 {
     switch (c.kind) {
     case Countdown::Days:
-        return QString::number(c.days) + QStringLiteral(" Gün\n   Kaldı");
+        return QString::number(c.days) + QCoreApplication::translate("VehicleCard", " Gün\n   Kaldı");
     case Countdown::NoDate:
-        return QStringLiteral("Tarih Yok");
+        return QCoreApplication::translate("VehicleCard", "Tarih Yok");
     case Countdown::Unreadable:
-        return QStringLiteral("Tarih Okunamadı");
+        return QCoreApplication::translate("VehicleCard", "Tarih Okunamadı");
     }
     Q_UNREACHABLE();
 }
@@ -169,7 +170,7 @@ QString kmYakan(const std::optional<QString>& odeneny, const std::optional<QStri
     const double perKm = *paid / *km;
     if (!std::isfinite(perKm))
         return QStringLiteral("-");
-    return TextForms::fixedDecimals(perKm, 2) + QStringLiteral(" Krş");
+    return TextForms::fixedDecimals(perKm, 2) + QCoreApplication::translate("VehicleCard", " Krş");
 }
 
 QString logoPath(const std::optional<QString>& marka)

@@ -6,6 +6,8 @@
 #include "support/url_recorder.h"
 #include "support/view_harness.h"
 
+#include <QAccessible>
+#include <QSettings>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -53,6 +55,42 @@ private Q_SLOTS:
         QCOMPARE(findItem(ui, "rule")->width(), 200.0);
         QTRY_COMPARE(findItem(ui, "aboutLogo")->property("status").toInt(), 1); // Image.Ready
         QVERIFY(ui.screenshot("about"));
+    }
+
+    // "Dil": reached with Tab, named for a screen reader, changed with the arrow keys; the choice is
+    // kept at once and the page says it shows from the next start.
+    void languageChoiceByKeyboard()
+    {
+        QCoreApplication::setOrganizationName("Kalvena");
+        QCoreApplication::setApplicationName("Kalvena");
+        QSettings().remove("ui/language");
+        QLocale::setDefault(QLocale(QLocale::Turkish)); // as the app starts in Turkish
+        ViewHarness ui(settings());
+        QVERIFY(openAbout(ui));
+        auto* choice = findItem(ui, "languageChoice");
+        QVERIFY(choice);
+        QCOMPARE(choice->property("displayText").toString(), QStringLiteral("Sistem dili"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(choice);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Dil"));
+        QVERIFY(!findItem(ui, "languageRestart")->isVisible());
+
+        for (int i = 0; i < 12 && !choice->hasActiveFocus(); ++i)
+            QTest::keyClick(ui.window, Qt::Key_Tab);
+        QVERIFY(choice->hasActiveFocus());
+        QVERIFY(choice->property("visualFocus").toBool());
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QTest::keyClick(ui.window, Qt::Key_Down);
+        QCOMPARE(choice->property("displayText").toString(), QStringLiteral("English"));
+        QCOMPARE(QSettings().value("ui/language").toString(), QStringLiteral("en"));
+        // This run shows Turkish: English waits for the next start.
+        QTRY_VERIFY(findItem(ui, "languageRestart")->isVisible());
+        QVERIFY(ui.screenshot("about-language"));
+
+        QTest::keyClick(ui.window, Qt::Key_Up);
+        QCOMPARE(QSettings().value("ui/language").toString(), QStringLiteral("tr"));
+        QVERIFY(!findItem(ui, "languageRestart")->isVisible());
+        QSettings().remove("ui/language");
     }
 
     void cardsShowMessages_data()
