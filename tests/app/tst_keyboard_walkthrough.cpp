@@ -1,4 +1,5 @@
 #include "shell/HomeState.h"
+#include "support/devserver_process.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
 #include "support/view_helpers.h"
@@ -62,19 +63,24 @@ class TestKeyboardWalkthrough : public QObject {
         return QTest::qWaitFor([&] { return !ui.find<QObject>(name) || !ui.find<QObject>(name)->property("visible").toBool(); });
     }
 
+    // Tab to a picker's button, Space opens it, the typed letters find the row, Enter takes it.
+    static void pickByTyping(ViewHarness& ui, const char* button, const char* picker, const QString& letters)
+    {
+        QVERIFY(tabTo(ui, item(ui, button)));
+        QTest::keyClick(ui.window, Qt::Key_Space);
+        QVERIFY(opened(ui, picker));
+        type(ui, letters);
+        QTest::keyClick(ui.window, Qt::Key_Return);
+        QVERIFY(gone(ui, picker));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(QFontDatabase::addApplicationFont(":/fonts/MaterialIcons-Regular.ttf") >= 0);
-        const QString certs = FakeBackend::certDir();
-        server.start(QStringLiteral(KALVENA_DEVSERVER),
-            { "--cert", certs + "/server.pem", "--key", certs + "/server.key", "--port", "0" });
-        QVERIFY(server.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
-        const QString line = QString::fromUtf8(server.readLine()).trimmed();
-        QVERIFY2(line.startsWith("listening on https://127.0.0.1:"), qPrintable(line));
         settings = Settings::compiledIn();
-        settings.apiBaseUrl = QUrl(line.section(' ', 2));
+        settings.apiBaseUrl = startDevServer(server, QStringLiteral(KALVENA_DEVSERVER));
+        QVERIFY(settings.apiBaseUrl.isValid());
         settings.webHost = settings.apiBaseUrl;
         settings.extraCaFile = FakeBackend::caFile();
     }
@@ -111,19 +117,9 @@ private Q_SLOTS:
         // Fuel prices: the province and district pickers take typed letters, the range picker Enter.
         QTest::keyClick(ui.window, Qt::Key_3, Qt::ControlModifier);
         QTRY_VERIFY(page(ui) && page(ui)->objectName() == "akaryakitPage");
-        QVERIFY(tabTo(ui, item(ui, "ilButton")));
-        QTest::keyClick(ui.window, Qt::Key_Space);
-        QVERIFY(opened(ui, "ilSecimiSayfasi"));
-        type(ui, "ank");
-        QTest::keyClick(ui.window, Qt::Key_Return);
-        QVERIFY(gone(ui, "ilSecimiSayfasi"));
+        pickByTyping(ui, "ilButton", "ilSecimiSayfasi", "ank");
         QTRY_COMPARE(item(ui, "ilButton")->property("text").toString(), QStringLiteral("Ankara"));
-        QVERIFY(tabTo(ui, item(ui, "ilceButton")));
-        QTest::keyClick(ui.window, Qt::Key_Space);
-        QVERIFY(opened(ui, "ilceSecmeSayfasi"));
-        type(ui, "can");
-        QTest::keyClick(ui.window, Qt::Key_Return);
-        QVERIFY(gone(ui, "ilceSecmeSayfasi"));
+        pickByTyping(ui, "ilceButton", "ilceSecmeSayfasi", "can");
         QVERIFY(tabTo(ui, item(ui, "tarihButton")));
         QTest::keyClick(ui.window, Qt::Key_Space);
         QVERIFY(opened(ui, "dateRangePicker"));
@@ -137,12 +133,7 @@ private Q_SLOTS:
         // Tenders of a province, one tracked.
         QTest::keyClick(ui.window, Qt::Key_2, Qt::ControlModifier);
         QTRY_VERIFY(page(ui) && page(ui)->objectName() == "ihalelerPage");
-        QVERIFY(tabTo(ui, item(ui, "ilButton")));
-        QTest::keyClick(ui.window, Qt::Key_Space);
-        QVERIFY(opened(ui, "ilSecimiSayfasi"));
-        type(ui, "izm");
-        QTest::keyClick(ui.window, Qt::Key_Return);
-        QVERIFY(gone(ui, "ilSecimiSayfasi"));
+        pickByTyping(ui, "ilButton", "ilSecimiSayfasi", "izm");
         QVERIFY(tabTo(ui, item(ui, "tarihButton")));
         QTest::keyClick(ui.window, Qt::Key_Space);
         QVERIFY(opened(ui, "dateRangePicker"));
