@@ -1,4 +1,3 @@
-#include "shell/HomeState.h"
 #include "support/devserver_process.h"
 #include "support/fake_backend.h"
 #include "support/view_harness.h"
@@ -199,9 +198,12 @@ private Q_SLOTS:
         // Saved, the app starts a fresh shell on the dashboard.
         QTRY_VERIFY_WITH_TIMEOUT(page(ui) && page(ui)->objectName() == "homePage", 10000);
         QVERIFY(ViewHelpers::settle(ui.window));
-        // The fresh shell's vehicle list. (Its Ctrl+1 ... Ctrl+9 stay dead after a shell replaced
-        // the one under the dialog: opened through the shell's state instead.)
-        ui.find("home")->findChild<HomeState*>()->_onSelectItem(3);
+        // Ctrl+4 in the fresh shell: it takes its keys once it is the stack's active screen, which
+        // may be a moment after it shows.
+        QVERIFY(QTest::qWaitFor([&] {
+            QTest::keyClick(ui.window, Qt::Key_4, Qt::ControlModifier);
+            return QTest::qWaitFor([&] { return page(ui) && page(ui)->objectName() == "araclarimListPage"; }, 500);
+        }, 10000));
         QTRY_COMPARE_WITH_TIMEOUT(cardsNow(), vehicles + 1, 10000);
 
     }
