@@ -374,12 +374,12 @@ private Q_SLOTS:
     {
         ViewHarness ui(settings());
         QVERIFY(resize(ui, 1920, 1080));
-        for (const auto& [screen, part, most] : { std::tuple { "CalculatorPage", "calculatorKeys", 560.0 },
+        for (const auto& [screen, block, most] : { std::tuple { "CalculatorPage", "calculatorKeys", 560.0 },
                  std::tuple { "HesaplamaPage", "hesaplamaSplit", 1280.0 }, std::tuple { "ProfilePage", "profilePanel", 720.0 } }) {
             QVERIFY(ui.show(screen));
             QVERIFY(ViewHelpers::settle(ui.window));
-            QQuickItem* item = findItem(ui, part);
-            QVERIFY2(item, part);
+            QQuickItem* item = findItem(ui, block);
+            QVERIFY2(item, block);
             const QRectF box = sceneRect(item);
             QVERIFY2(box.width() <= most && box.width() >= most / 2, qPrintable(QString::number(box.width())));
             QVERIFY2(qAbs(box.center().x() - 960) <= 1, qPrintable(QString::number(box.center().x())));
