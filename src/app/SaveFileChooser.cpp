@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -43,8 +44,15 @@ SaveFileChooser platform()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->winId(); // makes the native window, so that it can sit over the app's
-        if (QWindow* over = appWindow(); over && dialog->windowHandle())
+        QPointer<QWindow> over = appWindow();
+        if (over && dialog->windowHandle())
             dialog->windowHandle()->setTransientParent(over);
+        // The keys go back to the window the dialog sat over: without a window manager that
+        // does it (or with one that does not), the app would no longer hear its shortcuts.
+        QObject::connect(dialog, &QFileDialog::finished, dialog, [over](int) {
+            if (over)
+                over->requestActivate();
+        });
         auto answered = std::make_shared<bool>(false);
         QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [answer, answered](const QString& path) {
             if (std::exchange(*answered, true))

@@ -20,10 +20,14 @@ ColumnLayout {
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.weight: Font.Medium
+            elide: Text.ElideRight
         }
         ComboBox {
             objectName: "enUcuzAdi"
-            Layout.preferredWidth: 200
+            // Wide enough for the longest item's name, where the window has room for it.
+            implicitContentWidthPolicy: ComboBox.WidestText
+            Layout.minimumWidth: 200
+            Layout.maximumWidth: list.width * 0.6
             model: list.grafik.adlar
             currentIndex: list.grafik.adlar.indexOf(list.grafik.enUcuzAdi)
             onActivated: (index) => list.grafik.enUcuzAdi = list.grafik.adlar[index]

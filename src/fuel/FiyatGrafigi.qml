@@ -63,7 +63,9 @@ ColumnLayout {
         ComboBox {
             objectName: "grafikIlce"
             visible: view.grafik.ilceler.length > 1
-            Layout.preferredWidth: 170
+            implicitContentWidthPolicy: ComboBox.WidestText
+            Layout.minimumWidth: 170
+            Layout.maximumWidth: view.width * 0.5
             model: view.grafik.ilceler
             currentIndex: view.grafik.ilceler.indexOf(view.grafik.ilce)
             onActivated: (index) => view.grafik.ilce = view.grafik.ilceler[index]
