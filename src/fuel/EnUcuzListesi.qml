@@ -15,6 +15,7 @@ ColumnLayout {
         Layout.leftMargin: 12
         Layout.rightMargin: 8
         Label {
+            id: heading
             Layout.fillWidth: true
             text: qsTr("En ucuz (%1)").arg(list.grafik.enUcuzGunu)
             textFormat: Text.PlainText
@@ -24,10 +25,9 @@ ColumnLayout {
         }
         ComboBox {
             objectName: "enUcuzAdi"
-            // Wide enough for the longest item's name, where the window has room for it.
+            // Wide enough for the longest item's name, where the heading leaves room for it.
             implicitContentWidthPolicy: ComboBox.WidestText
-            Layout.minimumWidth: 200
-            Layout.maximumWidth: list.width * 0.6
+            Layout.maximumWidth: Math.max(160, list.width - heading.implicitWidth - 36)
             model: list.grafik.adlar
             currentIndex: list.grafik.adlar.indexOf(list.grafik.enUcuzAdi)
             onActivated: (index) => list.grafik.enUcuzAdi = list.grafik.adlar[index]
