@@ -79,6 +79,16 @@
         <source>Evet</source>
         <translation>Yes</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 Gün
+   Kaldı</source>
+        <translation>
+            <numerusform>%1 day
+   left</numerusform>
+            <numerusform>%1 days
+   left</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AjandamListTileCard</name>
@@ -402,9 +412,12 @@
 </context>
 <context>
     <name>DueStripState</name>
-    <message>
-        <source>%1 tarih yaklaşıyor</source>
-        <translation>%1 dates coming up</translation>
+    <message numerus="yes">
+        <source>%n tarih yaklaşıyor</source>
+        <translation>
+            <numerusform>%n date coming up</numerusform>
+            <numerusform>%n dates coming up</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -562,12 +575,15 @@
         <translation>No matches</translation>
     </message>
     <message>
-        <source>%1 kayıt</source>
-        <translation>%1 found</translation>
-    </message>
-    <message>
         <source>Aramayı kapat</source>
         <translation>Close search</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kayıt</source>
+        <translation>
+            <numerusform>%n found</numerusform>
+            <numerusform>%n found</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -648,10 +664,6 @@
         <translation>On the day</translation>
     </message>
     <message>
-        <source>%1 gün önce</source>
-        <translation>%1 days before</translation>
-    </message>
-    <message>
         <source>Günlük denetim kurulamadı.</source>
         <translation>Could not set up the daily check.</translation>
     </message>
@@ -662,6 +674,13 @@
     <message>
         <source>Dosya yolu kopyalandı</source>
         <translation>File path copied</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gün önce</source>
+        <translation>
+            <numerusform>%n day before</numerusform>
+            <numerusform>%n days before</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1700,10 +1719,6 @@ looking for work</translation>
         <translation>today</translation>
     </message>
     <message>
-        <source>%1 gün kaldı</source>
-        <translation>%1 days left</translation>
-    </message>
-    <message>
         <source>İhale tarihi</source>
         <translation>Tender date</translation>
     </message>
@@ -1718,6 +1733,13 @@ looking for work</translation>
     <message>
         <source> yaklaşıyor</source>
         <translation> is coming up</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gün kaldı</source>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2022,12 +2044,6 @@ looking for work</translation>
 <context>
     <name>VehicleCard</name>
     <message>
-        <source> Gün
-   Kaldı</source>
-        <translation> days
-   left</translation>
-    </message>
-    <message>
         <source>Tarih Yok</source>
         <translation>No Date</translation>
     </message>
@@ -2038,6 +2054,16 @@ looking for work</translation>
     <message>
         <source> Krş</source>
         <translation> kuruş</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Gün
+   Kaldı</source>
+        <translation>
+            <numerusform>%1 day
+   left</numerusform>
+            <numerusform>%1 days
+   left</numerusform>
+        </translation>
     </message>
 </context>
 <context>

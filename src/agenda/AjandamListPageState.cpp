@@ -9,6 +9,10 @@
 #include "session/Utils.h"
 #include "store/LocalStore.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 AjandamListPageState::AjandamListPageState(const Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services.ownedBy(this))
@@ -38,8 +42,12 @@ std::optional<qint64> AjandamListPageState::kalanGun(const Ajandam& a) const
 
 QString AjandamListPageState::gunYazisi(const std::optional<qint64>& gun)
 {
-    const QString sayi = gun ? QString::number(*gun) : QStringLiteral("?");
-    return sayi + tr(" Gün\n   Kaldı");
+    if (!gun)
+        return QStringLiteral("?") + tr(" Gün\n   Kaldı");
+    // The translation picks its plural by the number of days; Qt fills in %n only when it is not
+    // negative, so the number goes in through %1.
+    const int plural = int(std::min<qint64>(std::abs(*gun), INT_MAX));
+    return tr("%1 Gün\n   Kaldı", nullptr, plural).arg(*gun);
 }
 
 void AjandamListPageState::fetchAjandamList()

@@ -60,7 +60,7 @@ Rectangle {
         Label {
             objectName: "findCount"
             visible: bar.filter.active
-            text: bar.filter.count === 0 ? qsTr("Eşleşen kayıt yok") : qsTr("%1 kayıt").arg(bar.filter.count)
+            text: bar.filter.count === 0 ? qsTr("Eşleşen kayıt yok") : qsTr("%n kayıt", "", bar.filter.count)
             color: "#616161"
         }
         IconButton {

@@ -17,7 +17,7 @@ DueStripState::DueStripState(const Services& services, QObject* parent)
 
 QString DueStripState::text() const
 {
-    return m_count > 0 ? tr("%1 tarih yaklaşıyor").arg(m_count) : QString();
+    return m_count > 0 ? tr("%n tarih yaklaşıyor", nullptr, m_count) : QString();
 }
 
 bool DueStripState::loading() const { return m_sources->loading(); }

@@ -27,7 +27,7 @@ QVariantList HatirlatmaAyarlariPageState::leadOptions()
     QVariantList list;
     for (int days : Reminders::offeredLeadDays()) {
         const QString label
-            = days == 0 ? tr("Günün kendisinde") : tr("%1 gün önce").arg(days);
+            = days == 0 ? tr("Günün kendisinde") : tr("%n gün önce", nullptr, days);
         list.append(QVariantMap { { QStringLiteral("days"), days }, { QStringLiteral("label"), label } });
     }
     return list;

@@ -37,7 +37,7 @@ QList<Message> messages(const QList<DueDates::Item>& items, const QList<DueNotic
         if (!keys.remove(key))
             continue;
         const qint64 days = daysBefore(item, today);
-        const QString left = days == 0 ? QCoreApplication::translate("Reminders", "bugün") : QCoreApplication::translate("Reminders", "%1 gün kaldı").arg(days);
+        const QString left = days == 0 ? QCoreApplication::translate("Reminders", "bugün") : QCoreApplication::translate("Reminders", "%n gün kaldı", nullptr, int(days));
         const QString what = item.kind == DueDates::Kind::Ihale ? QCoreApplication::translate("Reminders", "İhale tarihi")
                                                                 : DueDates::kindName(item.kind) + QCoreApplication::translate("Reminders", " tarihi");
         out.append({ item.key, what + (days == 0 ? QCoreApplication::translate("Reminders", " bugün") : QCoreApplication::translate("Reminders", " yaklaşıyor")),

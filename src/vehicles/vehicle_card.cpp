@@ -3,6 +3,9 @@
 #include "calculators/decimal_parse.h"
 #include "components/text_forms.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -152,7 +155,12 @@ QString countdownText(const Countdown& c)
 {
     switch (c.kind) {
     case Countdown::Days:
-        return QString::number(c.days) + QCoreApplication::translate("VehicleCard", " Gün\n   Kaldı");
+    {
+        // The plural follows the number of days; the signed number goes in through %1, since Qt
+        // fills in %n only when it is not negative.
+        const int plural = int(std::min<qint64>(std::abs(c.days), INT_MAX));
+        return QCoreApplication::translate("VehicleCard", "%1 Gün\n   Kaldı", nullptr, plural).arg(c.days);
+    }
     case Countdown::NoDate:
         return QCoreApplication::translate("VehicleCard", "Tarih Yok");
     case Countdown::Unreadable:
