@@ -51,7 +51,7 @@ Page {
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
                 font.pixelSize: 24
-                color: "#424242"
+                color: Theme.textDim
             }
             Text {
                 objectName: "cevapText"
@@ -62,7 +62,7 @@ Page {
                 elide: Text.ElideLeft
                 font.pixelSize: 40
                 font.bold: true
-                color: "black"
+                color: Theme.textStrong
             }
         }
     }

@@ -10,7 +10,7 @@ Page {
     id: page
     objectName: "postDetails"
     property var post: ({})
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     PostDetailsState { id: details }
 
@@ -50,8 +50,8 @@ Page {
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.pixelSize: 16
-            color: "#202020"
-            linkColor: "#1e88e5"
+            color: Theme.textHeading
+            linkColor: Theme.textLink
             // Links are shown, not followed.
             onLinkActivated: {}
         }
@@ -81,7 +81,7 @@ Page {
                 anchors.fill: parent
                 gradient: Gradient {
                     GradientStop { position: 0.3; color: "transparent" }
-                    GradientStop { position: 1.0; color: "black" }
+                    GradientStop { position: 1.0; color: Theme.imageScrim }
                 }
             }
             // Beside the pill rather than under it, so that both stay readable.
@@ -106,7 +106,7 @@ Page {
                 wrapMode: Text.Wrap
                 maximumLineCount: 4
                 elide: Text.ElideRight
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: 18
             }
