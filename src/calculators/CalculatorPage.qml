@@ -83,8 +83,9 @@ Page {
                 objectName: "calcButton_" + modelData.label
                 width: grid.width / 4
                 height: grid.height / 5
-                color: modelData.background
-                textColor: modelData.foreground
+                // The digit keys take the theme's surface; the coloured keys keep their colours.
+                color: modelData.background === "white" ? Theme.keyFace : modelData.background
+                textColor: modelData.background === "white" ? Theme.textStrong : modelData.foreground
                 label: modelData.label
                 action: () => pageState.press(modelData.label)
             }

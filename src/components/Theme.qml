@@ -36,9 +36,6 @@ QtObject {
     readonly property color loginBand: "#00BCD4"
     readonly property color fuelBar: "#ff9800"
     readonly property var chartLines: ["#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa", "#00897b", "#6d4c41", "#3949ab"]
-    readonly property color calcAccent: "#6a1b9a"
-    readonly property color calcResult: "#1565c0"
-    readonly property color calcTotal: "#00695c"
     readonly property color danger: "#e53935"
     readonly property color accentTeal: "#009688"
     readonly property color accentRed: "#F44336"
@@ -98,6 +95,11 @@ QtObject {
     readonly property color logoRing: dark ? darkSurface : "white"
     readonly property color keyFace: dark ? darkSurface : "white"               // calculator keys
 
+    // The calculators' figures.
+    readonly property color calcAccent: dark ? "#CE93D8" : "#6a1b9a"
+    readonly property color calcResult: dark ? "#90CAF9" : "#1565c0"
+    readonly property color calcTotal: dark ? "#80CBC4" : "#00695c"
+
     // Lines.
     readonly property color divider: dark ? darkDivider : "#BDBDBD"
     readonly property color cardBorder: dark ? darkDivider : "#E0E0E0"
@@ -125,6 +127,10 @@ QtObject {
     readonly property color textOnBright: "black"                // black text on orange and red fills
     readonly property color error: dark ? "#EF9A9A" : "#D32F2F"
     readonly property color errorStrong: dark ? "#EF9A9A" : "#d32f2f"
+
+    // Rich text ignores linkColor: links and list bullets take their dark colours from a style
+    // sheet. Light keeps the document's own colours.
+    readonly property string richTextStyle: dark ? "<style>a { color: #90CAF9; } li { color: #FFFFFF; }</style>" : ""
 
     // The band between the ends of a chosen date range.
     function rangeFill(accent) { return dark ? Qt.darker(accent, 2.2) : Qt.lighter(accent, 1.75) }

@@ -100,6 +100,14 @@ ColumnLayout {
         Keys.onDownPressed: view.grafik.sonrakiSeri()
         Keys.onUpPressed: view.grafik.oncekiSeri()
 
+        // The dark theme draws the chart on the card's surface with light labels; light keeps
+        // the chart's own theme.
+        Binding { target: chart; property: "backgroundColor"; value: Theme.cardBackground; when: Theme.dark }
+        Binding { target: xAxis; property: "labelsColor"; value: Theme.textSecondary; when: Theme.dark }
+        Binding { target: yAxis; property: "labelsColor"; value: Theme.textSecondary; when: Theme.dark }
+        Binding { target: xAxis; property: "gridLineColor"; value: Theme.divider; when: Theme.dark }
+        Binding { target: yAxis; property: "gridLineColor"; value: Theme.divider; when: Theme.dark }
+
         ChartView {
             id: chart
             objectName: "fiyatChart"

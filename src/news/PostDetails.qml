@@ -46,7 +46,7 @@ Page {
             x: (flick.width - width) / 2
             y: page.expandedHeight + 8
             width: Math.min(flick.width - 16, 720)
-            text: details.safeContent(page.post.content || "", Math.floor(width))
+            text: Theme.richTextStyle + details.safeContent(page.post.content || "", Math.floor(width))
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.pixelSize: 16

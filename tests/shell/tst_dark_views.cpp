@@ -123,8 +123,9 @@ private Q_SLOTS:
             QTRY_COMPARE(choice->property("currentIndex").toInt(), 1);
             QTRY_COMPARE(backgroundOf(about), QColor("#303030"));
             QCOMPARE(titleBar->property("background").value<QQuickItem*>()->property("color").value<QColor>(), appBar);
-            // The window's own Material palette follows: a control's text turns light.
-            QTRY_VERIFY(choice->property("palette").value<QPalette>().color(QPalette::WindowText).lightness() > 200);
+            // The window's Material theme follows: the text of a control in the default colours turns light.
+            auto* shown = choice->property("contentItem").value<QQuickItem*>();
+            QTRY_VERIFY(shown->property("color").value<QColor>().lightness() > 200);
             QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
             QVERIFY(ui.screenshot("dark-about"));
         }
@@ -191,7 +192,6 @@ private Q_SLOTS:
         QTest::newRow("IlanPage")           << "IlanPage"           << QVariantMap {};
         QTest::newRow("IlanGonderPage")     << "IlanGonderPage"     << QVariantMap {};
         QTest::newRow("HatirlatmaAyarlari") << "HatirlatmaAyarlariPage" << QVariantMap {};
-        QTest::newRow("IlSecimiSayfasi")    << "IlSecimiSayfasi"    << QVariantMap {};
         QTest::newRow("PostDetails")        << "PostDetails"        << QVariantMap { { "post", post() } };
         // clang-format on
     }
@@ -231,6 +231,13 @@ private Q_SLOTS:
         QVERIFY(ui.screenshot("dark-dialog-date-range"));
         QTest::keyClick(ui.window, Qt::Key_Escape);
         QTRY_VERIFY(range.isFinished());
+
+        auto province = nav->ask<int>("IlSecimiSayfasi", { { "names", QStringList { "Adana", "Ankara", "İzmir" } } }, nullptr);
+        QTRY_VERIFY(ui.find<QObject>("ilSecimiSayfasi") && ui.find<QObject>("ilSecimiSayfasi")->property("opened").toBool());
+        QVERIFY(ViewHelpers::settle(ui.window));
+        QVERIFY(ui.screenshot("dark-dialog-province"));
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QTRY_VERIFY(province.isFinished());
 
         auto time = nav->pickTime(QTime(7, 5), nullptr);
         QTRY_VERIFY(ui.find<QObject>("timePicker") && ui.find<QObject>("timePicker")->property("opened").toBool());
