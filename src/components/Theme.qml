@@ -123,7 +123,7 @@ QtObject {
     readonly property color textLink: dark ? "#90CAF9" : "#1e88e5"
     readonly property color linkBlue: dark ? "#90CAF9" : "#2196F3"
     readonly property color exportGreen: dark ? "#80CBC4" : "#00796B"
-    readonly property color textAccentLink: dark ? "#90CAF9" : "blue"
+    readonly property color textAccentLink: "blue"                  // the tender card's link, on orange in both
     readonly property color textOnBright: "black"                // black text on orange and red fills
     readonly property color error: dark ? "#EF9A9A" : "#D32F2F"
     readonly property color errorStrong: dark ? "#EF9A9A" : "#d32f2f"
