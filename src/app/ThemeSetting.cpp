@@ -1,4 +1,5 @@
 #include "app/ThemeSetting.h"
+#include "app/choice_setting.h"
 
 #include <QSettings>
 
@@ -6,7 +7,6 @@ namespace {
 
 const QString choiceKey = QStringLiteral("ui/theme");
 
-// Words, so that a settings file read by hand says what it holds.
 const QStringList choiceNames { QStringLiteral("light"), QStringLiteral("dark") };
 
 } // namespace
@@ -19,14 +19,12 @@ ThemeSetting::ThemeSetting(QObject* parent)
 
 ThemeSetting::Choice ThemeSetting::stored(const QSettings& settings)
 {
-    const qsizetype index = choiceNames.indexOf(settings.value(choiceKey).toString());
-    return index < 0 ? Light : Choice(index);
+    return Choice(ChoiceSetting::read(settings, choiceKey, choiceNames, Light));
 }
 
 void ThemeSetting::store(QSettings& settings, Choice choice)
 {
-    settings.setValue(choiceKey, choiceNames.at(choice));
-    settings.sync();
+    ChoiceSetting::write(settings, choiceKey, choiceNames, choice);
 }
 
 void ThemeSetting::setChoice(int choice)

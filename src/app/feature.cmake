@@ -7,6 +7,7 @@ kalvena_feature(app
         Startup.cpp Startup.h
         Language.cpp Language.h
         ThemeSetting.cpp ThemeSetting.h
+        choice_setting.h
         Navigator.cpp Navigator.h
         ModalRequest.cpp ModalRequest.h
         SaveFileChooser.cpp SaveFileChooser.h

@@ -35,8 +35,8 @@ class TestDarkViews : public QObject {
         if (r.target.startsWith("/img/"))
             return png({ 800, 450 }, QColor("#1e88e5"));
         if (r.target.contains("categories=94"))
-            return jsonAnswer(page({ PostFixture { 1, "Yeni dönem servis kayıtları başladı", "öne çıkanlar",
-                                         img("p0"), "Kalvena Editör", img("avatar") },
+            return jsonAnswer(page({ PostFixture { 1, "Yeni dönem servis kayıtları başladı", "öne çıkanlar", img("p0"),
+                                         "Kalvena Editör", img("avatar") },
                 PostFixture { 2, "Okul bölgelerinde hız sınırı 30 km/s oldu", "Çevre ve Trafik", img("p1") } }));
         if (r.target.contains("/posts?"))
             return jsonAnswer(page({ PostFixture { 4, "Motorine zam geldi", "Akaryakıt", img("p3") } }));
@@ -74,6 +74,19 @@ class TestDarkViews : public QObject {
         return QTest::qWaitFor([&] { return drawer->property("position").toReal() == 1.0; });
     }
 
+    // Waits for the modal to open, pictures it and closes it with Esc.
+    static bool pictureAndDismiss(const ViewHarness& ui, const char* popup, const QString& name)
+    {
+        const bool opened = QTest::qWaitFor([&] {
+            auto* modal = ui.find<QObject>(popup);
+            return modal && modal->property("opened").toBool();
+        });
+        if (!opened || !ViewHelpers::settle(ui.window) || !ui.screenshot(name))
+            return false;
+        QTest::keyClick(ui.window, Qt::Key_Escape);
+        return true;
+    }
+
     static bool fullyShown(const QQuickItem* item)
     {
         for (; item; item = item->parentItem())
@@ -84,10 +97,12 @@ class TestDarkViews : public QObject {
 
     static QVariantMap post()
     {
-        PostFixture fixture { 9, "Servis araçlarında rehber personel zorunluluğu", "Mevzuat", QString(), "Mehmet Demir" };
-        fixture.content = "<h3>Yeni dönem</h3><p>Okul servis araçlarında <b>rehber personel</b> bulundurma zorunluluğu, "
-                          "yeni dönemde bütün ilçelerde denetlenecek. <a href=\"https://example.org/duyuru\">Duyurunun "
-                          "tamamı</a></p><ul><li>Belgeler</li><li>Eğitim sertifikası</li></ul>";
+        PostFixture fixture { 9, "Servis araçlarında rehber personel zorunluluğu", "Mevzuat", QString(),
+            "Mehmet Demir" };
+        fixture.content
+            = "<h3>Yeni dönem</h3><p>Okul servis araçlarında <b>rehber personel</b> bulundurma zorunluluğu, "
+              "yeni dönemde bütün ilçelerde denetlenecek. <a href=\"https://example.org/duyuru\">Duyurunun "
+              "tamamı</a></p><ul><li>Belgeler</li><li>Eğitim sertifikası</li></ul>";
         return PostEntity::fromJson(WpFixtures::post(fixture)).toVariant();
     }
 
@@ -113,7 +128,8 @@ private Q_SLOTS:
             QTRY_VERIFY(findItem(ui, "themeChoice"));
             QQuickItem* about = body(ui);
             QQuickItem* titleBar = findItem(ui, "titleBar");
-            const QColor appBar = titleBar->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+            const QColor appBar
+                = titleBar->property("background").value<QQuickItem*>()->property("color").value<QColor>();
             QCOMPARE(backgroundOf(about), QColor("#EEEEEE"));
             QCOMPARE(appBar, QColor("#F44336"));
 
@@ -219,31 +235,20 @@ private Q_SLOTS:
         Navigator* nav = ui.app.navigator();
 
         auto yes = nav->confirm("Çıkış", "Çıkmak istediğinize emin misiniz?", "Hayır", "Evet");
-        QTRY_VERIFY(ui.find<QObject>("confirmDialog") && ui.find<QObject>("confirmDialog")->property("opened").toBool());
-        QVERIFY(ViewHelpers::settle(ui.window));
-        QVERIFY(ui.screenshot("dark-dialog-confirm"));
-        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QVERIFY(pictureAndDismiss(ui, "confirmDialog", "dark-dialog-confirm"));
         QTRY_VERIFY(yes.isFinished());
 
         auto range = nav->pickDateRange({ today.addDays(-7), today }, QDate(2015, 1, 1), today.addYears(1), nullptr);
-        QTRY_VERIFY(ui.find<QObject>("dateRangePicker") && ui.find<QObject>("dateRangePicker")->property("opened").toBool());
-        QVERIFY(ViewHelpers::settle(ui.window));
-        QVERIFY(ui.screenshot("dark-dialog-date-range"));
-        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QVERIFY(pictureAndDismiss(ui, "dateRangePicker", "dark-dialog-date-range"));
         QTRY_VERIFY(range.isFinished());
 
-        auto province = nav->ask<int>("IlSecimiSayfasi", { { "names", QStringList { "Adana", "Ankara", "İzmir" } } }, nullptr);
-        QTRY_VERIFY(ui.find<QObject>("ilSecimiSayfasi") && ui.find<QObject>("ilSecimiSayfasi")->property("opened").toBool());
-        QVERIFY(ViewHelpers::settle(ui.window));
-        QVERIFY(ui.screenshot("dark-dialog-province"));
-        QTest::keyClick(ui.window, Qt::Key_Escape);
+        const QStringList provinces { "Adana", "Ankara", "İzmir" };
+        auto province = nav->ask<int>("IlSecimiSayfasi", { { "names", provinces } }, nullptr);
+        QVERIFY(pictureAndDismiss(ui, "ilSecimiSayfasi", "dark-dialog-province"));
         QTRY_VERIFY(province.isFinished());
 
         auto time = nav->pickTime(QTime(7, 5), nullptr);
-        QTRY_VERIFY(ui.find<QObject>("timePicker") && ui.find<QObject>("timePicker")->property("opened").toBool());
-        QVERIFY(ViewHelpers::settle(ui.window));
-        QVERIFY(ui.screenshot("dark-dialog-time"));
-        QTest::keyClick(ui.window, Qt::Key_Escape);
+        QVERIFY(pictureAndDismiss(ui, "timePicker", "dark-dialog-time"));
         QTRY_VERIFY(time.isFinished());
     }
 };
