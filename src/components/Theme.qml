@@ -18,49 +18,53 @@ QtObject {
     readonly property color darkTextLow: "#80FFFFFF"
     readonly property color darkDivider: "#1FFFFFFF"
 
-    // Kept in both themes.
+    // Colours that carry a meaning: the same in both themes.
     readonly property color appBar: "#F44336"
-    readonly property color appBarStrong: "red"
-    readonly property color tenderOrange: "#FFAB40"
+    readonly property color appBarStrong: "red"         // the profile's bar and panel
+    readonly property color tenderOrange: "#FFAB40"     // tender and agenda cards, tender countdowns
     readonly property color countdownPast: "#F44336"
     readonly property color countdownSoon: "#FF9800"
     readonly property color countdownUnknown: "#9E9E9E"
-    readonly property color vehicleFigure: "#FF9800"
+    readonly property color vehicleFigure: "#FF9800"    // the vehicle card's figures
     readonly property color adApproved: "#43A047"
     readonly property color adPending: "#E53935"
-    readonly property color adAccent: "#3F51B5"
+    readonly property color adAccent: "#3F51B5"         // the ads board's category colour
     readonly property color adPlaceChosen: "#7986CB"
-    readonly property color idleButton: "#9E9E9E"                 // buttons waiting for a choice
-    readonly property color signalRed: "red"
     readonly property color adPhone: "#1565C0"
+    readonly property color signalRed: "red"            // the ads' notices and sent state
+    readonly property color danger: "#e53935"           // removing a bid
+    readonly property var chartLines: ["#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa", "#00897b", "#6d4c41", "#3949ab"]
+
+    // Coloured grounds and their text, and the parts already drawn dark: the same in both themes.
+    readonly property color idleButton: "#9E9E9E"       // buttons waiting for a choice
     readonly property color loginBand: "#00BCD4"
     readonly property color fuelBar: "#ff9800"
-    readonly property var chartLines: ["#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa", "#00897b", "#6d4c41", "#3949ab"]
-    readonly property color danger: "#e53935"
     readonly property color accentTeal: "#009688"
     readonly property color accentRed: "#F44336"
     readonly property color pickerAccent: "#F44336"
     readonly property color fuelPanelIndigo: "#9FA8DA"
     readonly property color fuelPanelOrange: "#FF5722"
-    readonly property color overlay: "grey"
-    readonly property color panelShadow: "black"
     readonly property color editBlue: "#1976D2"
-    readonly property color drawerBackground: "black"
-    readonly property color drawerSelected: "#2b2b2b"
-    readonly property color drawerPressed: "#1e1e1e"
-    readonly property color drawerSelectedText: "#EF5350"
-    readonly property color darkCard: "black"          // agenda and ads cards: dark in both
-    readonly property color darkCardPressed: "#333333"
-    readonly property color tile: "#424242"             // dashboard tiles: dark in both
-    readonly property color tilePressed: "#616161"
     readonly property color avatarRing: "#FFEB3B"
     readonly property color onColor: "white"            // text and icons on a coloured fill
     readonly property color onColorSoft: "#DDFFFFFF"
     readonly property color onColorMuted: "#B3FFFFFF"
+    readonly property color textOnBright: "black"       // black text on orange and red fills
+    readonly property color textAccentLink: "blue"      // the tender card's link, on orange
+    readonly property color drawerBackground: "black"
+    readonly property color drawerSelected: "#2b2b2b"
+    readonly property color drawerPressed: "#1e1e1e"
+    readonly property color drawerSelectedText: "#EF5350"
+    readonly property color darkCard: "black"           // agenda and ads cards, round buttons
+    readonly property color darkCardPressed: "#333333"
+    readonly property color tile: "#424242"             // dashboard tiles
+    readonly property color tilePressed: "#616161"
+    readonly property color splashBackground: "black"
+    readonly property color snackbar: "#323232"
+    readonly property color overlay: "grey"             // behind a busy spinner
     readonly property color imageScrim: "black"         // gradients over pictures
     readonly property color authorScrim: "#a0000000"
-    readonly property color snackbar: "#323232"
-    readonly property color splashBackground: "black"
+    readonly property color panelShadow: "black"
     readonly property color shadow: "#26000000"
     readonly property color shadowSoft: "#22000000"
     readonly property color shadowDeep: "#55000000"
@@ -123,8 +127,6 @@ QtObject {
     readonly property color textLink: dark ? "#90CAF9" : "#1e88e5"
     readonly property color linkBlue: dark ? "#90CAF9" : "#2196F3"
     readonly property color exportGreen: dark ? "#80CBC4" : "#00796B"
-    readonly property color textAccentLink: "blue"                  // the tender card's link, on orange in both
-    readonly property color textOnBright: "black"                // black text on orange and red fills
     readonly property color error: dark ? "#EF9A9A" : "#D32F2F"
     readonly property color errorStrong: dark ? "#EF9A9A" : "#d32f2f"
 
