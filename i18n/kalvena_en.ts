@@ -2020,6 +2020,21 @@ looking for work</translation>
     </message>
 </context>
 <context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Tema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Koyu</source>
+        <translation>Dark</translation>
+    </message>
+</context>
+<context>
     <name>TimePickerDialog</name>
     <message>
         <source>Saat seçin</source>

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvena
 
 // A full-width flat band with centred white text: the main action of the account forms.
 AbstractButton {
     id: band
-    property color color: "#00BCD4"
+    property color color: Theme.loginBand
     implicitHeight: 50
     font.pixelSize: 16
 
@@ -15,7 +16,7 @@ AbstractButton {
     contentItem: Label {
         text: band.text
         font: band.font
-        color: "white"
+        color: Theme.onColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kalvena
 
 // A labelled text field with an optional character counter and the message of the last check.
 ColumnLayout {
@@ -22,7 +23,7 @@ ColumnLayout {
     Label {
         id: labelText
         Accessible.ignored: true // the field itself is named after it
-        color: field.error ? "#D32F2F" : "#616161"
+        color: field.error ? Theme.error : Theme.textLabel
         font.pixelSize: 12
         textFormat: Text.PlainText
     }
@@ -43,7 +44,7 @@ ColumnLayout {
             Accessible.ignored: text === "" // read with the field, as its description
             Layout.fillWidth: true
             text: field.error
-            color: "#D32F2F"
+            color: Theme.error
             font.pixelSize: 12
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
@@ -51,7 +52,7 @@ ColumnLayout {
         Label {
             visible: field.showCounter
             text: input.length + "/" + field.maxLength
-            color: "#757575"
+            color: Theme.textSecondary
             font.pixelSize: 12
             textFormat: Text.PlainText
         }

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "loginPage"
-    background: Rectangle { color: "#00BCD4" }
+    background: Rectangle { color: Theme.loginBackground }
 
     LoginPageState { id: loginState }
 
@@ -16,7 +16,7 @@ Page {
         anchors.fill: parent
         inProgress: loginState.busy
         overlayOpacity: 0.3
-        color: "grey"
+        color: Theme.overlay
 
         Flickable {
             anchors.fill: parent
@@ -30,7 +30,7 @@ Page {
                 width: Math.min(600, page.width - 32)
                 height: Math.min(360, column.implicitHeight + 24)
                 anchors.centerIn: parent
-                color: "white"
+                color: Theme.cardBackground
 
                 ColumnLayout {
                     id: column
@@ -47,7 +47,7 @@ Page {
                             width: parent.width
                             padding: 8
                             Material.elevation: 2
-                            Material.background: "white"
+                            Material.background: Theme.cardBackground
                             ColumnLayout {
                                 width: parent.width
                                 FormField {
@@ -110,7 +110,7 @@ Page {
                         objectName: "passwordResetLink"
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTr("Şifremi Yenile")
-                        color: "#2196F3"
+                        color: Theme.linkBlue
                         onActivated: loginState.openPasswordReset()
                     }
                 }

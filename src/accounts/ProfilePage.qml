@@ -8,12 +8,12 @@ import Kalvena
 Page {
     id: page
     objectName: "profilePage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     ProfilePageState { id: profile }
 
     header: ToolBar {
-        Material.background: "red"
+        Material.background: Theme.appBarStrong
         Material.elevation: 0
         ToolButton {
             objectName: "backButton"
@@ -23,14 +23,14 @@ Page {
             font.family: "Material Icons"
             font.pixelSize: 24
             font.capitalization: Font.MixedCase
-            Material.foreground: "black"
+            Material.foreground: Theme.textOnBright
             Accessible.name: qsTr("Geri")
             onClicked: profile.back()
         }
         Label {
             anchors.centerIn: parent
             text: qsTr("Profil")
-            color: "white"
+            color: Theme.onColor
             font.pixelSize: 20
             textFormat: Text.PlainText
         }
@@ -41,7 +41,7 @@ Page {
         x: panel.x; y: panel.y + 6
         width: panel.width; height: panel.height
         radius: panel.radius
-        color: "black"
+        color: Theme.panelShadow
         opacity: 0.35
     }
 
@@ -54,7 +54,7 @@ Page {
         height: Math.max(0, page.height / 2 - 40)
         y: -radius // only the lower corners show rounded
         radius: 30
-        color: "red"
+        color: Theme.appBarStrong
 
         ColumnLayout {
             anchors.centerIn: parent
@@ -64,8 +64,8 @@ Page {
             Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 width: 112; height: 112; radius: 56
-                color: "black"
-                border.color: "#FFEB3B"
+                color: Theme.darkCard
+                border.color: Theme.avatarRing
                 border.width: 2
                 CircleImage {
                     anchors.centerIn: parent
@@ -77,7 +77,7 @@ Page {
                 objectName: "loginName"
                 Layout.alignment: Qt.AlignHCenter
                 text: "@" + profile.loginName
-                color: "white"
+                color: Theme.onColor
                 font.weight: Font.Light
                 font.pixelSize: 16
                 textFormat: Text.PlainText
@@ -86,7 +86,7 @@ Page {
                 objectName: "fullName"
                 Layout.alignment: Qt.AlignHCenter
                 text: profile.fullName
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: 23
                 textFormat: Text.PlainText
@@ -100,13 +100,13 @@ Page {
                     text: "phone"
                     font.family: "Material Icons"
                     font.pixelSize: 26
-                    color: "white"
+                    color: Theme.onColor
                 }
                 Label {
                     objectName: "phone"
                     Layout.alignment: Qt.AlignHCenter
                     text: profile.phone
-                    color: "white"
+                    color: Theme.onColor
                     font.pixelSize: 16
                     textFormat: Text.PlainText
                 }

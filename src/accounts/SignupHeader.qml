@@ -38,7 +38,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Üyelik")
-            color: "white"
+            color: Theme.onColor
             font.pixelSize: 40
             font.bold: true
             textFormat: Text.PlainText

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "signupPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     SignupPageState { id: signupState }
 
@@ -16,7 +16,7 @@ Page {
         anchors.fill: parent
         inProgress: signupState.busy
         overlayOpacity: 0.3
-        color: "grey"
+        color: Theme.overlay
 
         Flickable {
             id: flick
@@ -48,7 +48,7 @@ Page {
                         id: card
                         width: parent.width
                         Material.elevation: 2
-                        Material.background: "white"
+                        Material.background: Theme.cardBackground
                         ColumnLayout {
                             width: parent.width
                             spacing: 4
@@ -115,7 +115,7 @@ Page {
                         objectName: "termsLink"
                         text: qsTr(" Detay")
                         spokenName: qsTr("Sözleşme ayrıntıları")
-                        color: "#2196F3"
+                        color: Theme.linkBlue
                         onActivated: signupState.openTerms()
                     }
                 }

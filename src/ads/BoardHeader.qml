@@ -7,7 +7,7 @@ import Kalvena
 Rectangle {
     id: header
     property IlanPageState board
-    color: Material.color(Material.Red)
+    color: Theme.appBar
 
     IconButton {
         objectName: "backButton"
@@ -30,9 +30,9 @@ Rectangle {
             height: 44
             text: header.board.secim.ilYazisi
             font.capitalization: Font.MixedCase
-            Material.background: header.board.secim.ilSecildi ? Material.color(Material.Indigo, Material.Shade300)
-                                                               : "#9E9E9E"
-            Material.foreground: "white"
+            Material.background: header.board.secim.ilSecildi ? Theme.adPlaceChosen
+                                                               : Theme.idleButton
+            Material.foreground: Theme.onColor
             onClicked: header.board.secim._ilSecmeSayfasinaGit()
         }
         SegmentedToggle {
@@ -49,7 +49,7 @@ Rectangle {
             height: 44
             text: header.board.getirYazisi
             font.capitalization: Font.MixedCase
-            Material.background: "white"
+            Material.background: Theme.cardBackground
             onClicked: header.board.getir()
         }
     }

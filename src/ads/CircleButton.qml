@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // A round button with an icon over a caption, as the ad cards and the post form use.
 AbstractButton {
     id: button
     property string iconName
-    property color color: "black"
-    property color textColor: "white"
+    property color color: Theme.darkCard
+    property color textColor: Theme.onColor
     property int size: 60
     property bool busy: false // its request is on its way: a spinner in place of the icon, no presses
 

@@ -15,7 +15,7 @@ Pane {
     signal openRequested()
 
     Material.elevation: 2
-    Material.background: "white"
+    Material.background: Theme.cardBackground
     padding: 8
 
     RowLayout {
@@ -26,7 +26,7 @@ Pane {
             text: card.iconName
             font.family: "Material Icons"
             font.pixelSize: 24
-            color: "#3F51B5"
+            color: Theme.adAccent
         }
         TextEdit {
             objectName: card.objectName + "Text"
@@ -37,19 +37,19 @@ Pane {
             selectByMouse: true
             wrapMode: TextEdit.WrapAnywhere
             font.pixelSize: 16
-            color: "#212121"
+            color: Theme.textPrimary
         }
         IconButton {
             objectName: card.objectName + "Copy"
             iconName: "content_copy"
-            iconColor: "#616161"
+            iconColor: Theme.textLabel
             enabled: card.value.length > 0
             onClicked: card.copyRequested()
         }
         IconButton {
             objectName: card.objectName + "Open"
             iconName: card.openIcon
-            iconColor: "#43A047"
+            iconColor: Theme.adApproved
             enabled: card.value.length > 0
             onClicked: card.openRequested()
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kalvena
 
 // The multi-line "Açıklama" field: at least six lines high, growing with the text up to 500.
 ColumnLayout {
@@ -11,7 +12,7 @@ ColumnLayout {
 
     Label {
         text: qsTr("Açıklama")
-        color: field.error ? "#D32F2F" : "#616161"
+        color: field.error ? Theme.error : Theme.textLabel
         font.pixelSize: 12
     }
     TextArea {
@@ -36,7 +37,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: field.error !== ""
         text: field.error
-        color: "#D32F2F"
+        color: Theme.error
         font.pixelSize: 12
         wrapMode: Text.Wrap
         textFormat: Text.PlainText

@@ -36,7 +36,7 @@ Pane {
                 spacing: 12
                 Rectangle {
                     width: 56; height: 56; radius: 28
-                    color: "#EEEEEE"
+                    color: Theme.chip
                     // The category pictures sit inside their circle already: no mask needed.
                     Image {
                         anchors.centerIn: parent
@@ -67,14 +67,14 @@ Pane {
                         // Open, the whole description: the post form takes up to 500 lines.
                         maximumLineCount: card.expanded ? 2147483647 : 2
                         elide: card.expanded ? Text.ElideNone : Text.ElideRight
-                        color: "#616161"
+                        color: Theme.textLabel
                     }
                 }
                 Label {
                     text: card.expanded ? "expand_less" : "expand_more"
                     font.family: "Material Icons"
                     font.pixelSize: 24
-                    color: "#757575"
+                    color: Theme.textSecondary
                 }
             }
         }
@@ -116,7 +116,7 @@ Pane {
                         size: 65
                         iconName: "person"
                         text: qsTr("İletişim")
-                        color: "#3F51B5"
+                        color: Theme.adAccent
                         busy: card.iletisimAraniyor
                         onClicked: card.iletisimRequested()
                     }

@@ -8,12 +8,12 @@ import Kalvena
 Page {
     id: page
     objectName: "ilanGonderPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     IlanGonderPageState { id: form }
 
     header: ToolBar {
-        Material.background: Material.color(Material.Red)
+        Material.background: Theme.appBar
         Material.elevation: 0
         IconButton {
             id: backButton
@@ -29,7 +29,7 @@ Page {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("İlan Gonder")
-            color: "white"
+            color: Theme.onColor
             font.bold: true
             font.pixelSize: 20
         }
@@ -129,7 +129,7 @@ Page {
                         size: 75
                         iconName: "add"
                         text: form.gonderYazisi
-                        color: "#3F51B5"
+                        color: Theme.adAccent
                         enabled: !form.gonderildi && !form.busy
                         onClicked: form.gonder()
                     }

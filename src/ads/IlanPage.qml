@@ -9,7 +9,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ilanPage"
-    background: Rectangle { color: "#FAFAFA" }
+    background: Rectangle { color: Theme.feedBackground }
 
     IlanPageState { id: board }
     // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
@@ -64,7 +64,7 @@ Page {
             y: page.headerHeight + 12
             height: 100
             Material.elevation: 4
-            Material.background: "white"
+            Material.background: Theme.cardBackground
             Label {
                 objectName: "emptyText"
                 anchors.centerIn: parent
@@ -73,7 +73,7 @@ Page {
                 wrapMode: Text.Wrap
                 text: board.bosYazisi
                 textFormat: Text.PlainText
-                color: "red"
+                color: Theme.signalRed
                 font.pixelSize: 17
             }
         }
@@ -87,7 +87,7 @@ Page {
             anchors.margins: 12
             y: page.headerHeight + 12
             Material.elevation: 4
-            Material.background: "white"
+            Material.background: Theme.cardBackground
             ColumnLayout {
                 width: parent.width
                 spacing: 8
@@ -98,7 +98,7 @@ Page {
                     wrapMode: Text.Wrap
                     text: board.hataYazisi
                     textFormat: Text.PlainText
-                    color: "red"
+                    color: Theme.signalRed
                     font.pixelSize: 17
                 }
                 Button {
@@ -187,7 +187,7 @@ Page {
                 onClicked: board.yenidenDene()
                 contentItem: Label {
                     text: parent.text
-                    color: "#3F51B5"
+                    color: Theme.adAccent
                     font.pixelSize: 18
                     font.underline: true
                 }
@@ -228,8 +228,8 @@ Page {
         width: 64; height: 64
         text: qsTr("Ekle")
         font.capitalization: Font.MixedCase
-        Material.background: "#3F51B5"
-        Material.foreground: "white"
+        Material.background: Theme.adAccent
+        Material.foreground: Theme.onColor
         onClicked: board.ekle()
     }
 }

@@ -20,7 +20,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 24
     radius: 16
-    color: "black"
+    color: Theme.darkCard
 
     ColumnLayout {
         id: column
@@ -37,13 +37,13 @@ Rectangle {
                 objectName: "approvalBadge"
                 iconName: card.onayli ? "add" : "close"
                 text: card.onayli ? qsTr("Onaylı") : qsTr("Onaysız")
-                color: card.onayli ? "#43A047" : "#E53935"
+                color: card.onayli ? Theme.adApproved : Theme.adPending
             }
             CircleButton {
                 objectName: "deleteButton"
                 iconName: "delete"
                 text: qsTr("Sil")
-                color: "#E53935"
+                color: Theme.adPending
                 enabled: card.silinebilir
                 onClicked: card.silRequested()
             }
@@ -59,7 +59,7 @@ Rectangle {
                 width: parent.width
                 implicitHeight: texts.implicitHeight + 48
                 radius: 10
-                color: "#EEEEEE"
+                color: Theme.chip
 
                 ColumnLayout {
                     id: texts
@@ -98,7 +98,7 @@ Rectangle {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 64; height: 64; radius: 32
-                color: "black"
+                color: Theme.darkCard
                 // The category pictures sit inside their circle already: no mask needed.
                 Image {
                     anchors.centerIn: parent

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ilanlarimListPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     IlanlarimListPageState { id: mine }
     // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
@@ -40,7 +40,7 @@ Page {
         anchors.margins: 16
         visible: !mine.yukleniyor && (mine.hata.length > 0 || (mine.yuklendi && mine.ilanlar.count === 0))
         Material.elevation: 4
-        Material.background: "white"
+        Material.background: Theme.cardBackground
         implicitHeight: Math.max(100, cardColumn.implicitHeight + 24)
         ColumnLayout {
             id: cardColumn
@@ -54,7 +54,7 @@ Page {
                 wrapMode: Text.Wrap
                 text: mine.hata.length > 0 ? qsTr("İlanlarınız getirilemedi: %1").arg(mine.hata) : qsTr("İlanınız Bulunmamaktadır")
                 textFormat: Text.PlainText
-                color: "red"
+                color: Theme.signalRed
                 font.pixelSize: 17
             }
             Button {
@@ -97,8 +97,8 @@ Page {
         width: 64; height: 64
         text: qsTr("Ekle")
         font.capitalization: Font.MixedCase
-        Material.background: "#3F51B5"
-        Material.foreground: "white"
+        Material.background: Theme.adAccent
+        Material.foreground: Theme.onColor
         onClicked: mine.ekle()
     }
 }

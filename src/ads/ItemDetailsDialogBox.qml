@@ -27,7 +27,7 @@ Popup {
     padding: 0
     focus: true // Esc reaches a popup only when it holds the focus
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Rectangle { color: "white"; radius: 12 }
+    background: Rectangle { color: Theme.dialogBackground; radius: 12 }
 
     FontLoader { id: pacifico; source: "qrc:/fonts/Pacifico-Regular.ttf" }
     ItemDetailsDialogBoxState { id: contact; fcmtoken: dialog.fcmtoken }
@@ -40,7 +40,7 @@ Popup {
             Layout.fillWidth: true
             implicitHeight: upper.implicitHeight + 24
             radius: 12
-            color: "#E8EAF6"
+            color: Theme.dialogBand
             ColumnLayout {
                 id: upper
                 anchors.left: parent.left
@@ -52,7 +52,7 @@ Popup {
                     objectName: "itemDetailsClose"
                     Layout.alignment: Qt.AlignRight
                     iconName: "close"
-                    iconColor: "red"
+                    iconColor: Theme.signalRed
                     iconSize: 28
                     onClicked: dialog.close()
                 }
@@ -99,7 +99,7 @@ Popup {
                 Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     width: 120; height: 120; radius: 60
-                    color: "#BDBDBD"
+                    color: Theme.divider
                 }
                 Label {
                     objectName: "ownerName"
@@ -109,7 +109,7 @@ Popup {
                     font.family: pacifico.name
                     font.pixelSize: 28
                     font.bold: true
-                    color: "#1565C0"
+                    color: Theme.adPhone
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }
@@ -119,9 +119,9 @@ Popup {
                     font.pixelSize: 14
                     font.weight: Font.Light
                     font.letterSpacing: 2.5
-                    color: "#616161"
+                    color: Theme.textLabel
                 }
-                Rectangle { Layout.fillWidth: true; height: 1; color: "#BDBDBD" }
+                Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
                 ContactCard {
                     objectName: "phoneCard"
                     Layout.fillWidth: true
@@ -144,7 +144,7 @@ Popup {
                     objectName: "notifyCard"
                     Layout.fillWidth: true
                     Material.elevation: 2
-                    Material.background: "white"
+                    Material.background: Theme.cardBackground
                     implicitHeight: Math.max(56, contentItem.implicitHeight + topPadding + bottomPadding)
                     Button {
                         objectName: "notifyButton"
@@ -158,12 +158,12 @@ Popup {
                             implicitWidth: 200
                             implicitHeight: 44
                             radius: 22
-                            color: contact.gonderildi ? "red" : "#43A047"
+                            color: contact.gonderildi ? Theme.signalRed : Theme.adApproved
                             opacity: contact.busy ? 0.6 : 1
                         }
                         contentItem: Label {
                             text: parent.text
-                            color: "white"
+                            color: Theme.onColor
                             font.pixelSize: 16
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter

@@ -15,8 +15,8 @@ Row {
         width: places.half
         text: places.secim.ilYazisi
         font.capitalization: Font.MixedCase
-        Material.background: places.secim.ilSecildi ? Material.color(Material.Indigo, Material.Shade300) : "#9E9E9E"
-        Material.foreground: "white"
+        Material.background: places.secim.ilSecildi ? Theme.adPlaceChosen : Theme.idleButton
+        Material.foreground: Theme.onColor
         onClicked: places.secim._ilSecmeSayfasinaGit()
     }
     Button {
@@ -24,8 +24,8 @@ Row {
         width: places.half
         text: places.secim.ilceYazisi
         font.capitalization: Font.MixedCase
-        Material.background: places.secim.ilceSecildi ? Material.color(Material.Indigo, Material.Shade300) : "#9E9E9E"
-        Material.foreground: "white"
+        Material.background: places.secim.ilceSecildi ? Theme.adPlaceChosen : Theme.idleButton
+        Material.foreground: Theme.onColor
         onClicked: places.secim._ilceSecmeSayfasinaGit()
     }
 }

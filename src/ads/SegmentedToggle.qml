@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // A row of labelled segments of equal width, one of them selected. It only reports taps; the
 // owner decides what becomes selected.
@@ -8,7 +9,7 @@ Item {
     id: switcher
     property var labels: []
     property int currentIndex: 0
-    property color selectedColor: "#3F51B5"
+    property color selectedColor: Theme.adAccent
     signal toggled(int index)
 
     implicitWidth: 400
@@ -26,8 +27,8 @@ Item {
                 implicitHeight: Math.max(48, label.implicitHeight + 12)
                 onClicked: switcher.toggled(index)
                 background: Rectangle {
-                    color: segment.selected ? switcher.selectedColor : (segment.down ? "#D6D6D6" : "#EEEEEE")
-                    border.color: "#BDBDBD"
+                    color: segment.selected ? switcher.selectedColor : (segment.down ? Theme.chipPressed : Theme.chip)
+                    border.color: Theme.divider
                     border.width: 1
                 }
                 contentItem: Label {
@@ -38,7 +39,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
-                    color: segment.selected ? "white" : "#424242"
+                    color: segment.selected ? Theme.onColor : Theme.textDim
                 }
             }
         }

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ajandamListPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     AjandamListPageState { id: agenda }
     // F5 fetches again (the window's shortcut calls this).
@@ -55,7 +55,7 @@ Page {
         anchors.top: parent.top
         anchors.margins: 12
         Material.elevation: 2
-        Material.background: "white"
+        Material.background: Theme.cardBackground
         ColumnLayout {
             width: parent.width
             Label {
@@ -64,7 +64,7 @@ Page {
                 text: agenda.hata
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: Material.color(Material.Red)
+                color: Theme.accentRed
                 font.pixelSize: 16
             }
             Button {

@@ -17,8 +17,8 @@ Rectangle {
     signal aciklamaIstendi()
     signal silIstendi()
 
-    readonly property color orange: "#FFAB40" // orange accent
-    color: "black"
+    readonly property color orange: Theme.tenderOrange // orange accent
+    color: Theme.darkCard
     radius: 12
     implicitHeight: Math.max(info.implicitHeight, countdown.implicitHeight) + 24
 
@@ -58,7 +58,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
-                color: "black"
+                color: Theme.textOnBright
                 font.pixelSize: 13
                 font.bold: true
                 leftPadding: 8
@@ -90,7 +90,7 @@ Rectangle {
             Layout.preferredWidth: 96
             implicitHeight: countdownColumn.implicitHeight + 16
             radius: 8
-            color: kirmizi ? Material.color(Material.Red) : card.orange
+            color: kirmizi ? Theme.countdownPast : card.orange
             Column {
                 id: countdownColumn
                 anchors.centerIn: parent
@@ -98,7 +98,7 @@ Rectangle {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Tarihe")
-                    color: "white"
+                    color: Theme.onColor
                     font.pixelSize: 14
                 }
                 Label {
@@ -106,7 +106,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: card.gun
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: Theme.onColor
                     font.pixelSize: 16
                     font.bold: true
                 }

@@ -1,4 +1,5 @@
 #include "app/Language.h"
+#include "app/choice_setting.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -9,7 +10,6 @@ namespace {
 
 const QString choiceKey = QStringLiteral("ui/language");
 
-// The key's values: words, so that a settings file read by hand says what it holds.
 const QStringList choiceNames { QStringLiteral("system"), QStringLiteral("tr"), QStringLiteral("en") };
 
 QLocale::Language systemLanguage(const QStringList& uiLanguages)
@@ -46,14 +46,12 @@ Language::Language(QObject* parent)
 
 Language::Choice Language::stored(const QSettings& settings)
 {
-    const qsizetype index = choiceNames.indexOf(settings.value(choiceKey).toString());
-    return index < 0 ? System : Choice(index);
+    return Choice(ChoiceSetting::read(settings, choiceKey, choiceNames, System));
 }
 
 void Language::store(QSettings& settings, Choice choice)
 {
-    settings.setValue(choiceKey, choiceNames.at(choice));
-    settings.sync();
+    ChoiceSetting::write(settings, choiceKey, choiceNames, choice);
 }
 
 QLocale Language::resolve(Choice choice, const QStringList& uiLanguages)

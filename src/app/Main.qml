@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Kalvena
 
 // The window and its one navigation stack. Navigator's requests are carried out here.
@@ -9,6 +10,8 @@ ApplicationWindow {
     height: 915
     visible: true
     title: "Kalvena"
+    // Set from the stored choice before the first frame, and followed at once when it changes.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
 
     FadeRoute { id: fadeRoute }
     StandardRoute { id: standardRoute }

@@ -34,7 +34,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: Math.max(48, label.implicitHeight + 28)
-        color: "#323232"
+        color: Theme.snackbar
 
         Label {
             id: label
@@ -44,7 +44,7 @@ Item {
             anchors.rightMargin: 16
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
-            color: "white"
+            color: Theme.onColor
             font.pixelSize: 14
             textFormat: Text.PlainText
         }

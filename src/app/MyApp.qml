@@ -4,7 +4,7 @@ import Kalvena
 // Splash screen: the logo on black for one second, then the login screen or the main shell.
 Rectangle {
     objectName: "splash"
-    color: "black"
+    color: Theme.splashBackground
 
     MyAppState { id: splashState }
 

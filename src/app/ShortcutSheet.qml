@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kalvena
 
 // F1: the keys that work everywhere in the app, in a sheet over the window.
 Popup {
@@ -27,7 +28,7 @@ Popup {
         ["F1", qsTr("Bu liste")]
     ]
 
-    background: Rectangle { radius: 8; color: "white" }
+    background: Rectangle { radius: 8; color: Theme.dialogBackground }
 
     ColumnLayout {
         width: parent.width

@@ -6,6 +6,8 @@ kalvena_feature(app
         Settings.cpp Settings.h
         Startup.cpp Startup.h
         Language.cpp Language.h
+        ThemeSetting.cpp ThemeSetting.h
+        choice_setting.h
         Navigator.cpp Navigator.h
         ModalRequest.cpp ModalRequest.h
         SaveFileChooser.cpp SaveFileChooser.h

@@ -10,7 +10,7 @@ ToolBar {
     property color barColor: Material.primary
 
     Material.background: barColor
-    Material.foreground: "white"
+    Material.foreground: Theme.onColor
 
     ToolButton {
         id: back
@@ -35,6 +35,6 @@ ToolBar {
         elide: Text.ElideRight
         font.pixelSize: 20
         font.weight: Font.Medium
-        color: "white"
+        color: Theme.onColor
     }
 }

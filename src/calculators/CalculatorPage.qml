@@ -51,7 +51,7 @@ Page {
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
                 font.pixelSize: 24
-                color: "#424242"
+                color: Theme.textDim
             }
             Text {
                 objectName: "cevapText"
@@ -62,7 +62,7 @@ Page {
                 elide: Text.ElideLeft
                 font.pixelSize: 40
                 font.bold: true
-                color: "black"
+                color: Theme.textStrong
             }
         }
     }
@@ -83,8 +83,9 @@ Page {
                 objectName: "calcButton_" + modelData.label
                 width: grid.width / 4
                 height: grid.height / 5
-                color: modelData.background
-                textColor: modelData.foreground
+                // The digit keys take the theme's surface; the coloured keys keep their colours.
+                color: modelData.background === "white" ? Theme.keyFace : modelData.background
+                textColor: modelData.background === "white" ? Theme.textStrong : modelData.foreground
                 label: modelData.label
                 action: () => pageState.press(modelData.label)
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kalvena
 
 // One row of the limit value calculation: label, name, amount with its message, delete.
 Item {
@@ -86,7 +87,7 @@ Item {
                 visible: text.length > 0
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
-                color: "#d32f2f"
+                color: Theme.errorStrong
             }
         }
 
@@ -99,8 +100,8 @@ Item {
             font.family: "Material Icons"
             font.capitalization: Font.MixedCase // the icon is a ligature of the lower-case name
             font.pixelSize: 22
-            Material.background: "#e53935"
-            Material.foreground: "white"
+            Material.background: Theme.danger
+            Material.foreground: Theme.onColor
             onClicked: row.removeClicked()
         }
     }

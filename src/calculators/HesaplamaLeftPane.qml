@@ -141,7 +141,7 @@ Flickable {
             MaliyetResultCard {
                 objectName: "rehberGunlukCard"
                 Layout.fillWidth: true
-                accent: "#6a1b9a"
+                accent: Theme.calcAccent
                 line: qsTr("Rehber")
                 caption: qsTr("Gunluk Ücreti")
                 value: pane.pageState.rehberGunlukText
@@ -149,7 +149,7 @@ Flickable {
             MaliyetResultCard {
                 objectName: "rehberToplamCard"
                 Layout.fillWidth: true
-                accent: "#6a1b9a"
+                accent: Theme.calcAccent
                 line: pane.pageState.rehberLineText
                 caption: qsTr("Toplam Ücret")
                 value: pane.pageState.rehberToplamText
@@ -157,7 +157,7 @@ Flickable {
             MaliyetResultCard {
                 objectName: "rehberYillikCard"
                 Layout.fillWidth: true
-                accent: "#6a1b9a"
+                accent: Theme.calcAccent
                 line: pane.pageState.rehberGunLineText
                 caption: qsTr("Yıllık Ücret")
                 value: pane.pageState.rehberYillikText

@@ -13,7 +13,7 @@ Page {
     HesaplamaPageState { id: pageState; objectName: "hesaplamaState" }
 
     header: CalcTitleBar { title: page.title }
-    background: Rectangle { color: "#eceff1" }
+    background: Rectangle { color: Theme.splitBackground }
 
     HesapPaneli { id: working; metin: pageState.hesapMetni }
 
@@ -29,13 +29,13 @@ Page {
 
         handle: Rectangle {
             implicitWidth: 8
-            color: SplitHandle.pressed ? "#90a4ae" : "#cfd8dc"
+            color: SplitHandle.pressed ? Theme.splitHandlePressed : Theme.splitHandle
             Rectangle {
                 anchors.centerIn: parent
                 width: 2
                 height: 32
                 radius: 1
-                color: "#607d8b"
+                color: Theme.splitGrip
             }
         }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kalvena
 
 // A number field of the route cost screen: caption above, hint inside, decimal keypad.
 ColumnLayout {
@@ -21,7 +22,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: 12
-        color: input.activeFocus ? Material.accent : "#616161"
+        color: input.activeFocus ? Material.accent : Theme.textLabel
     }
     TextField {
         id: input

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kalvena
 
 // A coefficient picker of the route cost screen: caption above, the chosen entry inside.
 ColumnLayout {
@@ -20,7 +21,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: 12
-        color: "#616161"
+        color: Theme.textLabel
     }
     ComboBox {
         id: combo

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // A result of the route cost screen: a small line, a caption and the figure.
 Pane {
@@ -8,10 +9,10 @@ Pane {
     property string line
     property string caption
     property string value
-    property color accent: "#1565c0"
+    property color accent: Theme.calcResult
 
     Material.elevation: 2
-    Material.background: "white"
+    Material.background: Theme.cardBackground
     padding: 8
 
     contentItem: Column {
@@ -22,7 +23,7 @@ Pane {
             text: card.line
             textFormat: Text.PlainText
             font.pixelSize: 12
-            color: "#757575"
+            color: Theme.textSecondary
         }
         Label {
             width: parent.width
@@ -41,7 +42,7 @@ Pane {
             minimumPixelSize: 10
             font.pixelSize: 20
             font.bold: true
-            color: "black"
+            color: Theme.textStrong
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // A small card of the route cost screen: a caption and a figure.
 Pane {
@@ -9,7 +10,7 @@ Pane {
     property string value
 
     Material.elevation: 1
-    Material.background: "white"
+    Material.background: Theme.cardBackground
     padding: 4
 
     contentItem: Column {
@@ -21,7 +22,7 @@ Pane {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 10
-            color: "#616161"
+            color: Theme.textLabel
         }
         Label {
             objectName: card.objectName + "Value"
@@ -33,7 +34,7 @@ Pane {
             minimumPixelSize: 8
             font.pixelSize: 13
             font.bold: true
-            color: "#00695c"
+            color: Theme.calcTotal
         }
     }
 }

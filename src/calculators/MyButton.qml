@@ -1,14 +1,15 @@
 import QtQuick
+import Kalvena
 
 // One cell of the calculator grid: the label centred in large bold type on its ground; a tap
 // runs the action, when there is one.
 Rectangle {
     id: cell
-    property color textColor: "black"
+    property color textColor: Theme.textStrong
     property string label
     property var action: null
 
-    border.color: "#e0e0e0"
+    border.color: Theme.cardBorder
     border.width: 0.5
 
     Text {
@@ -22,7 +23,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.panelShadow
         opacity: tap.pressed ? 0.12 : 0
     }
 

@@ -12,7 +12,7 @@ Page {
 
     YakitHesaplamaPageState { id: pageState; objectName: "yakitHesaplamaState" }
 
-    header: CalcTitleBar { title: page.title; barColor: "#ff9800" }
+    header: CalcTitleBar { title: page.title; barColor: Theme.fuelBar }
 
     component OutlinedField: ColumnLayout {
         id: outlined
@@ -27,7 +27,7 @@ Page {
             id: caption
             textFormat: Text.PlainText
             font.pixelSize: 14
-            color: input.activeFocus ? Material.accent : "#616161"
+            color: input.activeFocus ? Material.accent : Theme.textLabel
         }
         TextField {
             id: input
@@ -42,7 +42,7 @@ Page {
                 radius: 4
                 color: "transparent"
                 border.width: input.activeFocus ? 2 : 1
-                border.color: input.activeFocus ? Material.accent : "#9e9e9e"
+                border.color: input.activeFocus ? Material.accent : Theme.fieldBorder
             }
         }
     }

@@ -33,7 +33,7 @@ Item {
         anchors.topMargin: 2
         anchors.bottomMargin: 2
         visible: cell.isBetween
-        color: Qt.lighter(cell.accent, 1.75)
+        color: Theme.rangeFill(cell.accent)
     }
 
     Rectangle {
@@ -43,14 +43,14 @@ Item {
         radius: width / 2
         color: cell.isEnd ? cell.accent : "transparent"
         border.width: cell.isFocus || cell.today ? 1 : 0
-        border.color: cell.isEnd ? "white" : cell.isFocus ? "#DE000000" : cell.accent
+        border.color: cell.isEnd ? Theme.onColor : cell.isFocus ? Theme.textBody : cell.accent
     }
 
     Label {
         anchors.centerIn: parent
         text: cell.day
         font.pixelSize: 14
-        color: cell.isEnd ? "white" : cell.canPick ? "#DE000000" : "#42000000"
+        color: cell.isEnd ? Theme.onColor : cell.canPick ? Theme.textBody : Theme.textHint
     }
 
     MouseArea {

@@ -12,7 +12,7 @@ Dialog {
 
     property ModalRequest request
     property var setup
-    readonly property color accent: Material.color(Material.Red)
+    readonly property color accent: Theme.pickerAccent
     readonly property alias calendar: calendar
 
     anchors.centerIn: parent
@@ -21,7 +21,7 @@ Dialog {
     padding: 0
     topPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Rectangle { radius: 4; color: "white"; border.color: "#33000000" }
+    background: Rectangle { radius: 4; color: Theme.dialogBackground; border.color: Theme.outline }
     onOpened: keys.forceActiveFocus()
 
     function confirm() {
@@ -52,7 +52,7 @@ Dialog {
                 text: calendar.helpText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "#DDFFFFFF"
+                color: Theme.onColorSoft
                 font.pixelSize: 13
             }
             Label {
@@ -61,7 +61,7 @@ Dialog {
                 text: calendar.headline
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 24
             }
         }
@@ -112,7 +112,7 @@ Dialog {
                 IconButton {
                     objectName: "previousMonth"
                     iconName: "chevron_left"
-                    iconColor: "#8A000000"
+                    iconColor: Theme.textIcon
                     enabled: calendar.hasPreviousMonth
                     opacity: enabled ? 1 : 0.3
                     focusPolicy: Qt.NoFocus
@@ -121,7 +121,7 @@ Dialog {
                 IconButton {
                     objectName: "nextMonth"
                     iconName: "chevron_right"
-                    iconColor: "#8A000000"
+                    iconColor: Theme.textIcon
                     enabled: calendar.hasNextMonth
                     opacity: enabled ? 1 : 0.3
                     focusPolicy: Qt.NoFocus
@@ -137,7 +137,7 @@ Dialog {
                 delegate: Label {
                     text: model.shortName
                     horizontalAlignment: Text.AlignHCenter
-                    color: "#8A000000"
+                    color: Theme.textIcon
                     font.pixelSize: 13
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvena
 
 // The whole of a card (or chip) as one button laid over it: the mouse, Tab then Enter or Space,
 // and screen readers (a button named `text`) all use it. A red frame shows where the keyboard is.
@@ -19,7 +20,7 @@ AbstractButton {
         radius: area.radius + 3
         color: "transparent"
         border.width: 3
-        border.color: "#F44336"
+        border.color: Theme.accentRed
         visible: area.visualFocus
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kalvena
 
 // A card's white face over a drawn shadow, for cards in long lists: Material elevation renders
 // every card into a layer of its own, again for each card that scrolls in.
@@ -8,11 +9,11 @@ Item {
         anchors.topMargin: 1
         anchors.bottomMargin: -2
         radius: 3
-        color: "#26000000"
+        color: Theme.shadow
     }
     Rectangle {
         anchors.fill: parent
         radius: 2
-        color: "white"
+        color: Theme.cardBackground
     }
 }

@@ -32,8 +32,8 @@ Dialog {
     // Drawn without a layer effect, which not every scene graph backend renders.
     background: Rectangle {
         radius: 4
-        color: "white"
-        border.color: "#33000000"
+        color: Theme.dialogBackground
+        border.color: Theme.outline
     }
 
     function reply(yes) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Qt5Compat.GraphicalEffects
+import Kalvena
 
 // Message dialog with a title, a text and one closing button, under the round user picture.
 // The caller sets the three texts and opens it; closing returns nothing.
@@ -46,7 +47,7 @@ Popup {
                 verticalOffset: 6
                 radius: 12
                 samples: 25
-                color: "#55000000"
+                color: Theme.shadowDeep
             }
 
             Rectangle {
@@ -57,7 +58,7 @@ Popup {
                 width: parent.width - 12
                 height: panelColumn.implicitHeight + panelColumn.anchors.topMargin + 16
                 radius: 20
-                color: "white"
+                color: Theme.dialogBackground
 
                 Column {
                     id: panelColumn
@@ -78,7 +79,7 @@ Popup {
                         wrapMode: Text.Wrap
                         font.pixelSize: 22
                         font.weight: Font.DemiBold
-                        color: "black"
+                        color: Theme.textStrong
                     }
                     Label {
                         objectName: "customDialogDescription"
@@ -88,7 +89,7 @@ Popup {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         font.pixelSize: 16
-                        color: "black"
+                        color: Theme.textStrong
                     }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -13,7 +13,7 @@ Rectangle {
     objectName: "findBar"
     visible: false
     implicitHeight: visible ? 52 : 0
-    color: "#FAFAFA"
+    color: Theme.barBackground
 
     function open() {
         visible = true
@@ -30,7 +30,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#E0E0E0"
+        color: Theme.cardBorder
     }
 
     RowLayout {
@@ -44,7 +44,7 @@ Rectangle {
             text: "search"
             font.family: "Material Icons"
             font.pixelSize: 22
-            color: "#757575"
+            color: Theme.textSecondary
         }
         TextField {
             id: field
@@ -61,12 +61,12 @@ Rectangle {
             objectName: "findCount"
             visible: bar.filter.active
             text: bar.filter.count === 0 ? qsTr("Eşleşen kayıt yok") : qsTr("%n kayıt", "", bar.filter.count)
-            color: "#616161"
+            color: Theme.textLabel
         }
         IconButton {
             objectName: "findClose"
             iconName: "close"
-            iconColor: "#616161"
+            iconColor: Theme.textLabel
             Accessible.name: qsTr("Aramayı kapat")
             onClicked: bar.close()
         }

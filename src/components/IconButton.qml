@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvena
 
 // A flat button showing one Material Icons glyph. Give it an Accessible.name: the glyph's own
 // text is a ligature name ("menu"), left out of the accessibility tree.
 ToolButton {
     id: button
     property string iconName
-    property color iconColor: "white"
+    property color iconColor: Theme.onColor
     property int iconSize: 24
 
     // What a screen reader says when the button is not named where it is used.

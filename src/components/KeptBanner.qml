@@ -15,7 +15,7 @@ Rectangle {
     Accessible.name: notice.text
     visible: notice.shown
     implicitHeight: visible ? row.implicitHeight + 12 : 0
-    color: notice.offline ? "#FFF3CD" : "transparent"
+    color: notice.offline ? Theme.offlineBanner : "transparent"
 
     Row {
         id: row
@@ -32,7 +32,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: banner.notice.offline ? 13 : 12
-            color: banner.notice.offline ? "#664D03" : "#757575"
+            color: banner.notice.offline ? Theme.offlineBannerText : Theme.textSecondary
         }
         Button {
             id: retryButton

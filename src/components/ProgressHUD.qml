@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvena
 
 // Wraps a screen; while inProgress a tinted modal barrier with a spinner takes every input.
 Item {
@@ -7,7 +8,7 @@ Item {
     default property alias content: holder.data
     property bool inProgress: false
     property real overlayOpacity: 0.3
-    property color color: "grey"
+    property color color: Theme.overlay
 
     Item {
         id: holder

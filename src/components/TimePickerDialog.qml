@@ -13,7 +13,7 @@ Dialog {
 
     property ModalRequest request
     property int initialMinutes: -1
-    readonly property color accent: Material.color(Material.Red)
+    readonly property color accent: Theme.pickerAccent
     readonly property alias time: time
     property bool minutesFocused: false
 
@@ -22,7 +22,7 @@ Dialog {
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Rectangle { radius: 4; color: "white"; border.color: "#33000000" }
+    background: Rectangle { radius: 4; color: Theme.dialogBackground; border.color: Theme.outline }
     onOpened: keys.forceActiveFocus()
 
     function confirm() {
@@ -47,13 +47,13 @@ Dialog {
             spacing: 8
             Label {
                 text: qsTr("Saat seçin")
-                color: "#DDFFFFFF"
+                color: Theme.onColorSoft
                 font.pixelSize: 13
             }
             Label {
                 objectName: "timeHeadline"
                 text: time.text
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 40
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvena
 
 // One wheel of the time picker: two-digit numbers 0..model-1, following `value`, reporting
 // the number the user turns it to.
@@ -25,7 +26,7 @@ Tumbler {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 24
-        color: index === wheel.currentIndex && wheel.active ? wheel.accent : "#DE000000"
+        color: index === wheel.currentIndex && wheel.active ? wheel.accent : Theme.textBody
         opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
     }
 
@@ -34,7 +35,7 @@ Tumbler {
         width: parent.width
         height: parent.height / wheel.visibleItemCount
         color: "transparent"
-        border.color: wheel.active ? wheel.accent : "#33000000"
+        border.color: wheel.active ? wheel.accent : Theme.outline
         radius: 4
     }
 }

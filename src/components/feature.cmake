@@ -1,4 +1,5 @@
 # Pieces that more than one feature uses.
+set_source_files_properties(components/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 kalvena_feature(components
     SOURCES
         text_forms.cpp text_forms.h
@@ -10,6 +11,7 @@ kalvena_feature(components
         CalendarState.cpp CalendarState.h
         TimePickerState.cpp TimePickerState.h
     QML
+        Theme.qml
         CalendarDay.qml
         CardShadow.qml
         CardGrid.qml

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kalvena
 
 // One due date: what and which on the left, the date below them, the days left in a box drawn
 // in the colours of the card it comes from (vehicle or agenda).
@@ -16,13 +17,13 @@ ItemDelegate {
     required property bool vehicle
     required property int index
 
-    readonly property color dueColor: overdue ? (vehicle ? "#F44336" : Material.color(Material.Red))
-                                              : (vehicle ? "#FF9800" : "#FFAB40")
+    readonly property color dueColor: overdue ? (vehicle ? Theme.countdownPast : Theme.countdownPast)
+                                              : (vehicle ? Theme.countdownSoon : Theme.tenderOrange)
     padding: 12
     background: Rectangle {
-        color: row.down ? "#F5F5F5" : "white"
+        color: row.down ? Theme.cardPressed : Theme.cardBackground
         radius: 8
-        border.color: "#E0E0E0"
+        border.color: Theme.cardBorder
     }
     Accessible.name: what + " " + which + " " + date
 
@@ -38,7 +39,7 @@ ItemDelegate {
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 16
-                color: "#212121"
+                color: Theme.textPrimary
             }
             Label {
                 objectName: "dueWhich"
@@ -49,14 +50,14 @@ ItemDelegate {
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 font.pixelSize: 14
-                color: "#424242"
+                color: Theme.textDim
             }
             Label {
                 objectName: "dueDate"
                 text: row.date
                 textFormat: Text.PlainText
                 font.pixelSize: 13
-                color: "#757575"
+                color: Theme.textSecondary
             }
         }
         Rectangle {
@@ -70,7 +71,7 @@ ItemDelegate {
                 text: row.days
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: 14
             }

@@ -17,9 +17,9 @@ ItemDelegate {
     padding: 12
     leftPadding: 16
     background: Rectangle {
-        color: strip.down ? "#FFE0B2" : "#FFF3E0"
+        color: strip.down ? Theme.dueStripPressed : Theme.dueStrip
         radius: 8
-        border.color: "#FFB74D"
+        border.color: Theme.dueStripBorder
     }
     Accessible.name: due.text
     contentItem: Row {
@@ -30,7 +30,7 @@ ItemDelegate {
             text: "event"
             font.family: "Material Icons"
             font.pixelSize: 24
-            color: "#EF6C00"
+            color: Theme.dueStripIcon
         }
         Label {
             objectName: "dueStripText"
@@ -39,7 +39,7 @@ ItemDelegate {
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
-            color: "#212121"
+            color: Theme.textPrimary
         }
     }
 }

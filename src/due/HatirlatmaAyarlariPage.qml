@@ -8,13 +8,13 @@ import Kalvena
 Page {
     id: page
     objectName: "hatirlatmaAyarlariPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     HatirlatmaAyarlariPageState { id: settings; objectName: "hatirlatmaAyarlariState" }
 
     header: CalcTitleBar {
         title: qsTr("Hatırlatma Ayarları")
-        barColor: Material.color(Material.Red)
+        barColor: Theme.appBar
     }
 
     Flickable {
@@ -45,7 +45,7 @@ Page {
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 16
-                color: settings.notify ? "#212121" : "#9E9E9E"
+                color: settings.notify ? Theme.textPrimary : Theme.textDisabled
             }
 
             Repeater {
@@ -89,7 +89,7 @@ Page {
                     textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
                     font.pixelSize: 13
-                    color: "#616161"
+                    color: Theme.textLabel
                 }
                 Button {
                     objectName: "copyPathButton"

@@ -7,7 +7,7 @@ import Kalvena
 Page {
     id: page
     objectName: "yaklasanTarihlerPage"
-    background: Rectangle { color: "#EEEEEE" }
+    background: Rectangle { color: Theme.boardBackground }
 
     YaklasanTarihlerPageState {
         id: board
@@ -27,7 +27,7 @@ Page {
         visible: page.standalone
         height: visible ? implicitHeight : 0
         title: qsTr("Yaklaşan Tarihler")
-        barColor: Material.color(Material.Red)
+        barColor: Theme.appBar
     }
 
     Rectangle {
@@ -35,7 +35,7 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 52
-        color: "white"
+        color: Theme.cardBackground
         Button {
             objectName: "takvimeAktar"
             anchors.left: parent.left
@@ -44,7 +44,7 @@ Page {
             text: qsTr("Takvime Aktar")
             font.capitalization: Font.MixedCase
             flat: true
-            Material.foreground: Material.color(Material.Red)
+            Material.foreground: Theme.accentRed
             onClicked: board.takvimeAktar()
         }
         IconButton {
@@ -53,7 +53,7 @@ Page {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             iconName: "notifications"
-            iconColor: "#616161"
+            iconColor: Theme.textLabel
             Accessible.name: qsTr("Hatırlatma Ayarları")
             onClicked: board.openSettings()
         }
@@ -131,7 +131,7 @@ Page {
         anchors.top: filterBar.bottom
         anchors.margins: 12
         Material.elevation: 2
-        Material.background: "white"
+        Material.background: Theme.cardBackground
         Column {
             width: parent.width
             spacing: 8
@@ -140,7 +140,7 @@ Page {
                 text: qsTr("Tarihler getirilemedi.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: Material.color(Material.Red)
+                color: Theme.accentRed
                 font.pixelSize: 16
             }
             Button {

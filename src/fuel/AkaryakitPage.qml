@@ -8,14 +8,14 @@ import Kalvena
 Page {
     id: page
     objectName: "akaryakitPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     AkaryakitPageState { id: fuel }
     // F5 fetches again (the window's shortcut calls this).
     function refresh() { fuel.getir() }
-    readonly property color indigo: Material.color(Material.Indigo, Material.Shade200)
-    readonly property color grey: Material.color(Material.Grey)
-    readonly property color deepOrange: Material.color(Material.DeepOrange)
+    readonly property color indigo: Theme.fuelPanelIndigo
+    readonly property color grey: Theme.idleButton
+    readonly property color deepOrange: Theme.fuelPanelOrange
 
     ColumnLayout {
         anchors.fill: parent
@@ -50,7 +50,7 @@ Page {
             PanelButton {
                 objectName: "disaAktarButton"
                 text: qsTr("Dışa Aktar")
-                fill: Material.color(Material.Teal)
+                fill: Theme.accentTeal
                 visible: fuel.getirildi && fuel.satirlar.count > 0
                 enabled: !fuel.disaAktarma.busy
                 Accessible.name: qsTr("Fiyatları Excel dosyası olarak dışa aktar")

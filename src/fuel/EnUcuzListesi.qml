@@ -49,7 +49,7 @@ ColumnLayout {
             width: ListView.view.width
             height: 36
             contentItem: RowLayout {
-                Label { text: modelData.sira + "."; textFormat: Text.PlainText; Layout.preferredWidth: 28; color: "#757575" }
+                Label { text: modelData.sira + "."; textFormat: Text.PlainText; Layout.preferredWidth: 28; color: Theme.textSecondary }
                 Label { text: modelData.ilce; textFormat: Text.PlainText; Layout.fillWidth: true; elide: Text.ElideRight }
                 Label { text: modelData.fiyat; textFormat: Text.PlainText; font.weight: Font.Medium }
             }

@@ -11,7 +11,7 @@ ColumnLayout {
     id: view
     objectName: "fiyatGrafigi"
     required property FiyatGrafigiState grafik
-    readonly property var renkler: ["#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa", "#00897b", "#6d4c41", "#3949ab"]
+    readonly property var renkler: Theme.chartLines
     spacing: 4
     // The first line drawn: the marker is placed through its axes.
     property var ilkCizgi: null
@@ -102,6 +102,14 @@ ColumnLayout {
         Keys.onDownPressed: view.grafik.sonrakiSeri()
         Keys.onUpPressed: view.grafik.oncekiSeri()
 
+        // The dark theme draws the chart on the card's surface with light labels; light keeps
+        // the chart's own theme.
+        Binding { target: chart; property: "backgroundColor"; value: Theme.cardBackground; when: Theme.dark }
+        Binding { target: xAxis; property: "labelsColor"; value: Theme.textSecondary; when: Theme.dark }
+        Binding { target: yAxis; property: "labelsColor"; value: Theme.textSecondary; when: Theme.dark }
+        Binding { target: xAxis; property: "gridLineColor"; value: Theme.divider; when: Theme.dark }
+        Binding { target: yAxis; property: "gridLineColor"; value: Theme.divider; when: Theme.dark }
+
         ChartView {
             id: chart
             objectName: "fiyatChart"
@@ -147,7 +155,7 @@ ColumnLayout {
                 width: 12
                 height: 12
                 radius: 6
-                color: "white"
+                color: Theme.chartDot
                 border.width: 3
                 border.color: view.renk(Math.max(0, view.grafik.odakSeri))
             }
@@ -158,7 +166,7 @@ ColumnLayout {
             visible: view.grafik.bos
             text: qsTr("Grafikte gösterilecek fiyat yok")
             textFormat: Text.PlainText
-            color: "#757575"
+            color: Theme.textSecondary
         }
 
         Rectangle {
@@ -179,7 +187,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         font.pixelSize: view.grafik.odakMetni !== "" ? 15 : 13
         font.weight: view.grafik.odakMetni !== "" ? Font.Medium : Font.Normal
-        color: view.grafik.odakMetni !== "" ? "black" : "#757575"
+        color: view.grafik.odakMetni !== "" ? Theme.textStrong : Theme.textSecondary
     }
 
     EnUcuzListesi {

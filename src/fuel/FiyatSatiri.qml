@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // One price row: name and start date; tapping it shows the prices and the end date.
 Column {
@@ -61,7 +62,7 @@ Column {
                     text: row.altBaslik
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "#8A000000"
+                    color: Theme.textIcon
                     font.pixelSize: 14
                 }
             }
@@ -72,7 +73,7 @@ Column {
                 text: row.expanded ? "expand_less" : "expand_more"
                 font.family: "Material Icons"
                 font.pixelSize: 24
-                color: "#8A000000"
+                color: Theme.textIcon
             }
         }
     }

@@ -19,7 +19,7 @@ Popup {
     padding: 0
     modal: true
     closePolicy: Popup.CloseOnEscape
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.dialogBackground }
     onOpened: list.forceActiveFocus()
 
     function choose(i) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
+import Kalvena
 
 // The author's avatar and name, in white for a picture behind.
 Row {
@@ -22,14 +23,14 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: author.name
         textFormat: Text.PlainText
-        color: "white"
+        color: Theme.onColor
         font.bold: true
         font.pixelSize: 14
         layer.enabled: true
         layer.effect: DropShadow {
             radius: 4
             samples: 9
-            color: "#a0000000"
+            color: Theme.authorScrim
             horizontalOffset: 0
             verticalOffset: 1
         }

@@ -61,7 +61,7 @@ Item {
             height: 64
             padding: 0
             Material.elevation: 2
-            background: Rectangle { radius: 12; color: "white"; border.color: "#e0e0e0" }
+            background: Rectangle { radius: 12; color: Theme.cardBackground; border.color: Theme.cardBorder }
 
             Rectangle {
                 id: avatar
@@ -76,7 +76,7 @@ Item {
                     anchors.centerIn: parent
                     text: card.initial
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: Theme.onColor
                     font.pixelSize: 18
                 }
             }
@@ -90,7 +90,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 16
-                color: "#202020"
+                color: Theme.textHeading
             }
             Label {
                 id: arrow
@@ -100,7 +100,7 @@ Item {
                 text: "arrow_forward_ios"
                 font.family: "Material Icons"
                 font.pixelSize: 18
-                color: "#757575"
+                color: Theme.textSecondary
             }
             CardButton {
                 text: card.name

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // The post's category in upper case on a rounded button that does nothing.
 Button {
@@ -23,7 +24,7 @@ Button {
         text: pill.text
         textFormat: Text.PlainText
         font: pill.font
-        color: "white"
+        color: Theme.onColor
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
     }

@@ -41,7 +41,7 @@ Item {
         text: qsTr("Bu kategoride yazı yok")
         textFormat: Text.PlainText
         font.pixelSize: 15
-        color: "#757575"
+        color: Theme.textSecondary
     }
 
     ListView {

@@ -13,10 +13,10 @@ Page {
     locale: Qt.locale("en_US")
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
-    Material.theme: Material.Light
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Material.Blue
     Material.accent: Material.Blue
-    background: Rectangle { color: "#fafafa" }
+    background: Rectangle { color: Theme.feedBackground }
 
     function openNewsScreen(screen, properties) {
         newsStack.push(Navigator.screenUrl(screen), properties)

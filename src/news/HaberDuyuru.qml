@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "haberDuyuru"
-    background: Rectangle { color: "#fafafa" }
+    background: Rectangle { color: Theme.feedBackground }
 
     HaberDuyuruState { id: tabs }
 
@@ -21,7 +21,7 @@ Page {
 
     footer: ToolBar {
         height: 56
-        Material.background: "white"
+        Material.background: Theme.cardBackground
         Material.elevation: 8
 
         RowLayout {
@@ -37,7 +37,7 @@ Page {
                     Layout.fillHeight: true
                     iconName: modelData.icon
                     iconSize: 26
-                    iconColor: tabs.currentIndex === index ? page.Material.primary : "#8a8a8a"
+                    iconColor: tabs.currentIndex === index ? page.Material.primary : Theme.textTab
                     onClicked: tabs.currentIndex = index
                 }
             }

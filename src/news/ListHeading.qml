@@ -20,7 +20,7 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: 22
-        color: "#202020"
+        color: Theme.textHeading
     }
 
     Rectangle {
@@ -32,14 +32,14 @@ Item {
         width: chipText.implicitWidth + 24
         height: 28
         radius: 14
-        color: "#e8e8e8"
+        color: Theme.headingBand
 
         Label {
             id: chipText
             anchors.centerIn: parent
             text: qsTr("Hepsi")
             font.pixelSize: 13
-            color: "#303030"
+            color: Theme.headingBandText
         }
         CardButton {
             text: chipText.text

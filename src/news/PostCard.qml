@@ -57,7 +57,7 @@ Item {
             anchors.fill: parent
             gradient: Gradient {
                 GradientStop { position: 0.35; color: "transparent" }
-                GradientStop { position: 1.0; color: "black" }
+                GradientStop { position: 1.0; color: Theme.imageScrim }
             }
         }
         Label {
@@ -72,7 +72,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.onColor
             font.bold: true
             font.pixelSize: 18
         }

@@ -10,7 +10,7 @@ Page {
     id: page
     objectName: "postDetails"
     property var post: ({})
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     PostDetailsState { id: details }
 
@@ -46,12 +46,12 @@ Page {
             x: (flick.width - width) / 2
             y: page.expandedHeight + 8
             width: Math.min(flick.width - 16, 720)
-            text: details.safeContent(page.post.content || "", Math.floor(width))
+            text: Theme.richTextStyle + details.safeContent(page.post.content || "", Math.floor(width))
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.pixelSize: 16
-            color: "#202020"
-            linkColor: "#1e88e5"
+            color: Theme.textHeading
+            linkColor: Theme.textLink
             // Links are shown, not followed.
             onLinkActivated: {}
         }
@@ -81,7 +81,7 @@ Page {
                 anchors.fill: parent
                 gradient: Gradient {
                     GradientStop { position: 0.3; color: "transparent" }
-                    GradientStop { position: 1.0; color: "black" }
+                    GradientStop { position: 1.0; color: Theme.imageScrim }
                 }
             }
             // Beside the pill rather than under it, so that both stay readable.
@@ -106,7 +106,7 @@ Page {
                 wrapMode: Text.Wrap
                 maximumLineCount: 4
                 elide: Text.ElideRight
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: 18
             }

@@ -33,7 +33,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 15
         lineHeight: 1.05
-        color: "#202020"
+        color: Theme.textHeading
     }
     Label {
         id: date
@@ -44,7 +44,7 @@ Item {
         text: row.date
         textFormat: Text.PlainText
         font.pixelSize: 12
-        color: "#757575"
+        color: Theme.textSecondary
     }
     Label {
         objectName: "rowCategory"
@@ -57,7 +57,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
         font.pixelSize: 12
-        color: "#757575"
+        color: Theme.textSecondary
     }
     CardButton {
         objectName: "postRowArea"

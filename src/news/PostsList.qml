@@ -48,8 +48,8 @@ ListView {
         width: ListView.view.width - 24
         height: 85 + 20
         radius: 15
-        color: Qt.rgba(1, 1, 1, 0.9)
-        border.color: Qt.rgba(0, 0, 0, 0.25)
+        color: Theme.postRow
+        border.color: Theme.postRowBorder
         border.width: 0.5
 
         PostListItem {
@@ -80,7 +80,7 @@ ListView {
             text: qsTr("Bu kategoride yazı yok")
             textFormat: Text.PlainText
             font.pixelSize: 15
-            color: "#757575"
+            color: Theme.textSecondary
         }
         NoticeCard {
             id: failedCard

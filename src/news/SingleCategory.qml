@@ -9,12 +9,12 @@ Page {
     id: page
     objectName: "singleCategory"
     property var category: ({ name: "", id: 0 })
-    background: Rectangle { color: "#fafafa" }
+    background: Rectangle { color: Theme.feedBackground }
 
     header: ToolBar {
         height: 56
         Material.background: page.Material.primary
-        Material.foreground: "white"
+        Material.foreground: Theme.onColor
 
         IconButton {
             id: backButton
@@ -34,7 +34,7 @@ Page {
             text: page.category.name
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.onColor
             font.pixelSize: 20
             font.bold: true
         }

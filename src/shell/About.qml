@@ -6,7 +6,7 @@ import Kalvena
 Page {
     id: page
     objectName: "about"
-    background: Rectangle { color: "#EEEEEE" }
+    background: Rectangle { color: Theme.boardBackground }
 
     AboutState { id: about }
 
@@ -38,7 +38,7 @@ Page {
                 objectName: "productName"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Kalvena"
-                color: "black"
+                color: Theme.textStrong
                 font.bold: true
                 font.pixelSize: 30
                 font.letterSpacing: 2.5
@@ -54,7 +54,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 1
-                    color: "white"
+                    color: Theme.rule
                 }
             }
 
@@ -70,6 +70,11 @@ Page {
             }
 
             LanguageChoice {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: content.width - 50
+            }
+
+            ThemeChoice {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: content.width - 50
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvena
 
 // One dashboard tile: a dark grey rounded card with a picture over its label, one button.
 AbstractButton {
@@ -14,7 +15,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 12
-        color: tile.down ? "#616161" : "#424242"
+        color: tile.down ? Theme.tilePressed : Theme.tile
         // Where the keyboard is.
         Rectangle {
             objectName: "focusMark"
@@ -23,7 +24,7 @@ AbstractButton {
             radius: 15
             color: "transparent"
             border.width: 3
-            border.color: "#F44336"
+            border.color: Theme.accentRed
             visible: tile.visualFocus
         }
     }
@@ -49,7 +50,7 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 text: tile.label
                 textFormat: Text.PlainText
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: tile.imageSize > 64 ? 18 : 16
             }

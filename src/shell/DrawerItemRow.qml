@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kalvena
 
 // One row of the shell's drawer: icon and white bold title; the selected row is marked.
 ItemDelegate {
@@ -17,12 +18,12 @@ ItemDelegate {
     leftPadding: 16
     rightPadding: 16
     background: Rectangle {
-        color: row.selected ? "#2b2b2b" : (row.down ? "#1e1e1e" : "black")
+        color: row.selected ? Theme.drawerSelected : (row.down ? Theme.drawerPressed : Theme.drawerBackground)
         Rectangle {
             visible: row.selected
             width: 4
             height: parent.height
-            color: Material.color(Material.Red)
+            color: Theme.accentRed
         }
         Rectangle {
             objectName: "focusMark"
@@ -30,7 +31,7 @@ ItemDelegate {
             anchors.margins: 2
             color: "transparent"
             border.width: 2
-            border.color: "white"
+            border.color: Theme.onColor
             visible: row.keyboardCurrent || row.visualFocus
         }
     }
@@ -45,7 +46,7 @@ ItemDelegate {
             text: row.iconName
             font.family: "Material Icons"
             font.pixelSize: 30
-            color: row.selected ? Material.color(Material.Red, Material.Shade400) : "white"
+            color: row.selected ? Theme.drawerSelectedText : Theme.onColor
         }
         Label {
             objectName: "title"
@@ -54,7 +55,7 @@ ItemDelegate {
             text: row.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.onColor
             font.bold: true
             font.pixelSize: 20
         }

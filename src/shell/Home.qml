@@ -43,7 +43,7 @@ Page {
     header: ToolBar {
         objectName: "titleBar"
         height: 56
-        Material.background: Material.color(Material.Red)
+        Material.background: Theme.appBar
         Material.elevation: 0
 
         IconButton {
@@ -67,7 +67,7 @@ Page {
             text: shell.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.onColor
             font.bold: true
             font.pixelSize: 20
         }
@@ -93,7 +93,7 @@ Page {
         anchors.bottom: parent.bottom
         width: home.wide ? 304 : 0
         visible: home.wide
-        color: "black"
+        color: Theme.drawerBackground
 
         Loader {
             anchors.fill: parent
@@ -150,7 +150,7 @@ Page {
         // Only the shell on top may be swiped open, not one covered by another screen.
         // On a wide window the side panel takes its place.
         interactive: !home.wide && home.StackView.status === StackView.Active
-        background: Rectangle { color: "black" }
+        background: Rectangle { color: Theme.drawerBackground }
 
         // Opened, the keyboard is on the list, at the current entry: arrows move, Enter opens.
         onOpened: {

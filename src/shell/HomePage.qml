@@ -7,7 +7,7 @@ import Kalvena
 Page {
     id: page
     objectName: "homePage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     HomePageState { id: dashboard }
 
@@ -48,7 +48,7 @@ Page {
                 wrapMode: Text.Wrap
                 text: dashboard.welcomeText
                 textFormat: Text.PlainText
-                color: "black"
+                color: Theme.textStrong
                 font.bold: true
                 font.pixelSize: 28
             }
@@ -79,7 +79,7 @@ Page {
         anchors.bottom: parent.bottom
         height: 56
         notchRadius: fab.width / 2 + 4
-        color: Material.color(Material.Red)
+        color: Theme.appBar
         // The two buttons spread evenly: equal space at both ends and between them.
         readonly property real space: (width - adsBoardButton.width - calculatorButton.width) / 3
 
@@ -120,14 +120,14 @@ Page {
             text: "note_add"
             font.family: "Material Icons"
             font.pixelSize: 26
-            color: "white"
+            color: Theme.onColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
             radius: width / 2
-            color: fab.down ? "#333333" : "black"
-            border.color: "white"
+            color: fab.down ? Theme.darkCardPressed : Theme.darkCard
+            border.color: Theme.onColor
             border.width: 2
         }
         onClicked: dashboard.openIlanGonder()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kalvena
 
 // A white contact card with a teal icon and text; the whole card reacts to a tap.
 Item {
@@ -20,7 +21,7 @@ Item {
         width: pane.width
         height: pane.height
         radius: 4
-        color: "#22000000"
+        color: Theme.shadowSoft
     }
 
     Pane {
@@ -30,7 +31,7 @@ Item {
         width: card.width - 50
         height: 56
         padding: 0
-        background: Rectangle { radius: 4; color: "white" }
+        background: Rectangle { radius: 4; color: Theme.cardBackground }
 
         ItemDelegate {
             focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
@@ -46,7 +47,7 @@ Item {
                     text: card.iconName
                     font.family: "Material Icons"
                     font.pixelSize: 24
-                    color: Material.color(Material.Teal)
+                    color: Theme.accentTeal
                 }
                 Label {
                     objectName: "infoCardText"
@@ -54,7 +55,7 @@ Item {
                     text: card.text
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: Material.color(Material.Teal)
+                    color: Theme.accentTeal
                     font.pixelSize: 20
                     font.family: "Source Sans Pro"
                 }

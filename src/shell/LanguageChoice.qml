@@ -18,7 +18,7 @@ ColumnLayout {
         Label {
             text: qsTr("Dil")
             font.pixelSize: 16
-            color: Material.color(Material.Teal)
+            color: Theme.accentTeal
         }
         ComboBox {
             objectName: "languageChoice"

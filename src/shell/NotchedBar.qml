@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Shapes
+import Kalvena
 
 // A bottom bar with a round notch in the middle of its top edge for the floating button.
 Item {
     id: bar
-    property color color: "red"
+    property color color: Theme.appBarStrong
     property real notchRadius: 32
 
     Shape {

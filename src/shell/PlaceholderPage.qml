@@ -8,12 +8,12 @@ import Kalvena
 Page {
     id: page
     objectName: "placeholderPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     header: ToolBar {
         visible: page.StackView.view !== null
         height: visible ? 56 : 0
-        Material.background: Material.color(Material.Red)
+        Material.background: Theme.appBar
         Material.elevation: 0
 
         IconButton {
@@ -35,7 +35,7 @@ Page {
             text: page.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.onColor
             font.bold: true
             font.pixelSize: 20
         }

@@ -11,6 +11,7 @@ kalvena_feature(shell
         HomePage.qml
         About.qml
         LanguageChoice.qml
+        ThemeChoice.qml
         PlaceholderPage.qml
         DrawerItemRow.qml
         DrawerMenu.qml

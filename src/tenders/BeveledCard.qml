@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Shapes
+import Kalvena
 
 // A card whose corners are cut off slightly at an angle.
 Item {
     id: card
-    property color color: "#FFAB40"
+    property color color: Theme.tenderOrange
     property real bevel: 8
     default property alias content: holder.data
 

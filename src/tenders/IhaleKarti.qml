@@ -18,7 +18,7 @@ BeveledCard {
     signal detayIstendi()
     signal takibeAlindi()
 
-    color: "#FFAB40" // orange accent
+    color: Theme.tenderOrange // orange accent
     implicitHeight: column.implicitHeight
 
     Column {
@@ -43,7 +43,7 @@ BeveledCard {
                         text: card.name
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: "white"
+                        color: Theme.onColor
                         font.pixelSize: 16
                         font.weight: Font.Medium
                     }
@@ -52,7 +52,7 @@ BeveledCard {
                         text: card.altBaslik
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#B3FFFFFF"
+                        color: Theme.onColorMuted
                         font.pixelSize: 14
                     }
                 }
@@ -63,7 +63,7 @@ BeveledCard {
                     text: card.expanded ? "expand_less" : "expand_more"
                     font.family: "Material Icons"
                     font.pixelSize: 24
-                    color: "white"
+                    color: Theme.onColor
                 }
             }
         }
@@ -104,12 +104,12 @@ BeveledCard {
                         height: takip.implicitHeight
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            Label { text: qsTr("Detaylı İncele"); color: "black"; font.pixelSize: 14 }
+                            Label { text: qsTr("Detaylı İncele"); color: Theme.textOnBright; font.pixelSize: 14 }
                             TextLink {
                                 objectName: "ihaleDetay"
                                 text: qsTr(" Detay")
                                 spokenName: qsTr("İhale ayrıntıları")
-                                color: "blue"
+                                color: Theme.textAccentLink
                                 font.pixelSize: 14
                                 onActivated: card.detayIstendi()
                             }

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ihalelerPage"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.pageBackground }
 
     IhalelerPageState { id: tenders }
     // F5 fetches again (the window's shortcut calls this).
@@ -21,8 +21,8 @@ Page {
         rows: tenders.satirlar
         roles: ["name", "altBaslik", "aciklama"]
     }
-    readonly property color orange: Material.color(Material.Orange, Material.ShadeA200)
-    readonly property color grey: Material.color(Material.Grey)
+    readonly property color orange: Theme.tenderOrange
+    readonly property color grey: Theme.idleButton
     // Two or three columns of cards on a wide window, where there is room.
     readonly property int columns: Window.width >= 1000 ? Math.max(1, Math.min(3, Math.floor(width / 440))) : 1
 
@@ -71,7 +71,7 @@ Page {
             PanelButton {
                 objectName: "disaAktarButton"
                 text: qsTr("Dışa Aktar")
-                fill: Material.color(Material.Teal)
+                fill: Theme.accentTeal
                 visible: tenders.getirildi && tenders.satirlar.count > 0
                 enabled: !tenders.disaAktarma.busy
                 Accessible.name: qsTr("İhaleleri Excel dosyası olarak dışa aktar")

@@ -8,7 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "araclarimListPage"
-    background: Rectangle { color: "#EEEEEE" }
+    background: Rectangle { color: Theme.boardBackground }
 
     AraclarimListPageState { id: pageState; objectName: "araclarimListState" }
     // F5 fetches again; Ctrl+N adds (the window's shortcuts call these).
@@ -150,7 +150,7 @@ Page {
         leftPadding: 16
         rightPadding: 20
         highlighted: true
-        Material.accent: Material.color(Material.Red)
+        Material.accent: Theme.accentRed
         font.capitalization: Font.MixedCase
         onClicked: pageState.ekle()
         contentItem: Row {
@@ -160,14 +160,14 @@ Page {
                 text: "add"
                 font.family: "Material Icons"
                 font.pixelSize: 24
-                color: "white"
+                color: Theme.onColor
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Ekle")
                 font.pixelSize: 16
                 font.bold: true
-                color: "white"
+                color: Theme.onColor
             }
         }
     }

@@ -21,7 +21,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     focus: true // Esc reaches a popup only when it holds the focus
-    background: Rectangle { radius: 8; color: "white" }
+    background: Rectangle { radius: 8; color: Theme.dialogBackground }
 
     Connections {
         target: dialog.form
@@ -55,7 +55,7 @@ Popup {
                     objectName: "closeButton"
                     anchors.right: parent.right
                     iconName: "close"
-                    iconColor: "#424242"
+                    iconColor: Theme.textDim
                     onClicked: dialog.close()
                 }
             }
@@ -82,7 +82,7 @@ Popup {
                 height: 96
                 radius: 48
                 highlighted: true
-                Material.accent: Material.color(Material.Red)
+                Material.accent: Theme.accentRed
                 enabled: dialog.form && !dialog.form.done && !dialog.form.saving
                 onClicked: dialog.form.save()
                 contentItem: Column {
@@ -92,7 +92,7 @@ Popup {
                         text: dialog.saveIcon
                         font.family: "Material Icons"
                         font.pixelSize: 30
-                        color: "white"
+                        color: Theme.onColor
                     }
                     Label {
                         objectName: "saveCaption"
@@ -101,7 +101,7 @@ Popup {
                         textFormat: Text.PlainText
                         font.pixelSize: 14
                         font.bold: true
-                        color: "white"
+                        color: Theme.onColor
                     }
                 }
             }

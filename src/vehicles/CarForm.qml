@@ -127,7 +127,7 @@ ColumnLayout {
         Label {
             text: qsTr("Açıklama")
             font.pixelSize: 12
-            color: aciklamaError.text ? "#D32F2F" : "#616161"
+            color: aciklamaError.text ? Theme.error : Theme.textLabel
         }
         TextArea {
             id: aciklama
@@ -153,7 +153,7 @@ ColumnLayout {
             visible: text !== ""
             text: formView.form ? formView.form.aciklamaError : ""
             textFormat: Text.PlainText
-            color: "#D32F2F"
+            color: Theme.error
             font.pixelSize: 12
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kalvena
 
 // A labelled one-line field with the message of the last check under it.
 ColumnLayout {
@@ -23,7 +24,7 @@ ColumnLayout {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         font.pixelSize: 12
-        color: field.error ? "#D32F2F" : "#616161"
+        color: field.error ? Theme.error : Theme.textLabel
     }
     TextField {
         id: input
@@ -41,7 +42,7 @@ ColumnLayout {
         text: field.error
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#D32F2F"
+        color: Theme.error
         font.pixelSize: 12
     }
 }

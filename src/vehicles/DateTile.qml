@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kalvena
 
 // A date tile: its caption (the tile's name, or the date picked) with a calendar mark; a tap
 // opens the date picker.
@@ -16,8 +17,8 @@ ItemDelegate {
     onClicked: tile.picked()
     background: Rectangle {
         radius: 6
-        color: tile.down ? "#FFE0B2" : "#FFF3E0"
-        border.color: "#FFB74D"
+        color: tile.down ? Theme.dueStripPressed : Theme.dueStrip
+        border.color: Theme.dueStripBorder
     }
     contentItem: RowLayout {
         spacing: 8
@@ -25,7 +26,7 @@ ItemDelegate {
             text: "event"
             font.family: "Material Icons"
             font.pixelSize: 22
-            color: "#EF6C00"
+            color: Theme.dueStripIcon
         }
         Label {
             objectName: "tileCaption"
@@ -36,7 +37,7 @@ ItemDelegate {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: 13
-            color: "#212121"
+            color: Theme.textPrimary
         }
     }
 }

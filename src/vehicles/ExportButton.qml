@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // A small rounded button with a Material icon and its caption, for handing the register out as a file.
 RoundButton {
@@ -11,7 +12,7 @@ RoundButton {
     radius: 20
     leftPadding: 12
     rightPadding: 14
-    Material.background: "white"
+    Material.background: Theme.cardBackground
     Material.elevation: 2
     font.capitalization: Font.MixedCase
     focusPolicy: Qt.StrongFocus
@@ -23,14 +24,14 @@ RoundButton {
             text: button.glyph
             font.family: "Material Icons"
             font.pixelSize: 20
-            color: "#00796B"
+            color: Theme.exportGreen
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font.pixelSize: 14
             font.weight: Font.Medium
-            color: "#00796B"
+            color: Theme.exportGreen
         }
     }
 }

@@ -40,7 +40,7 @@ Pane {
 
     // Red once the date has passed, orange before; grey when there is no date to count to.
     function dueColor(known, overdue) {
-        return !known ? "#9E9E9E" : overdue ? "#F44336" : "#FF9800"
+        return !known ? Theme.countdownUnknown : overdue ? Theme.countdownPast : Theme.countdownSoon
     }
 
     // One line of the header: never wraps, ends in an ellipsis.
@@ -51,7 +51,7 @@ Pane {
         elide: Text.ElideRight
         maximumLineCount: 1
         font.pixelSize: 16
-        color: "#212121"
+        color: Theme.textPrimary
     }
 
     component SmallCard: Rectangle {
@@ -73,7 +73,7 @@ Pane {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: 13
             }
@@ -84,7 +84,7 @@ Pane {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 13
             }
         }
@@ -120,9 +120,9 @@ Pane {
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 100
                 radius: 50
-                color: "white"
+                color: Theme.logoRing
                 border.width: 2
-                border.color: "#BDBDBD"
+                border.color: Theme.divider
                 CircleImage {
                     objectName: "logoImage"
                     anchors.centerIn: parent
@@ -138,13 +138,13 @@ Pane {
             IconButton {
                 objectName: "editButton"
                 iconName: "edit"
-                iconColor: "#1976D2"
+                iconColor: Theme.editBlue
                 onClicked: card.editClicked()
             }
             IconButton {
                 objectName: "deleteButton"
                 iconName: "delete"
-                iconColor: enabled ? "#D32F2F" : "#BDBDBD"
+                iconColor: enabled ? Theme.error : Theme.iconDisabled
                 enabled: card.deleteEnabled
                 onClicked: card.deleteClicked()
             }
@@ -184,17 +184,17 @@ Pane {
             objectName: "figureCards"
             Layout.fillWidth: true
             spacing: 6
-            SmallCard { objectName: "figure0"; label: qsTr("Bakım"); text: card.bakim; color: "#FF9800" }
-            SmallCard { objectName: "figure1"; label: qsTr("Y.Odenen"); text: card.odenen; color: "#FF9800" }
-            SmallCard { objectName: "figure2"; label: qsTr("Giden Km"); text: card.gidenKm; color: "#FF9800" }
-            SmallCard { objectName: "figure3"; label: qsTr("Km Yakan"); text: card.kmYakan; color: "#FF9800" }
+            SmallCard { objectName: "figure0"; label: qsTr("Bakım"); text: card.bakim; color: Theme.vehicleFigure }
+            SmallCard { objectName: "figure1"; label: qsTr("Y.Odenen"); text: card.odenen; color: Theme.vehicleFigure }
+            SmallCard { objectName: "figure2"; label: qsTr("Giden Km"); text: card.gidenKm; color: Theme.vehicleFigure }
+            SmallCard { objectName: "figure3"; label: qsTr("Km Yakan"); text: card.kmYakan; color: Theme.vehicleFigure }
         }
 
         Label {
             text: qsTr("Arac Notu")
             font.bold: true
             font.pixelSize: 15
-            color: "#212121"
+            color: Theme.textPrimary
         }
         Label {
             objectName: "noteText"
@@ -203,7 +203,7 @@ Pane {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 14
-            color: "#424242"
+            color: Theme.textDim
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kalvena
 
 // A card near the top of the page with a red text and, when given, a button.
 Pane {
@@ -14,7 +15,7 @@ Pane {
     anchors.top: parent.top
     anchors.margins: 12
     Material.elevation: 2
-    Material.background: "white"
+    Material.background: Theme.cardBackground
 
     Column {
         width: parent.width
@@ -26,7 +27,7 @@ Pane {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            color: "#D32F2F"
+            color: Theme.error
             font.pixelSize: 18
             font.bold: true
         }

@@ -8,3 +8,4 @@ foreach(factor 1.25 1.5 2)
     set_tests_properties(tst_wide_window_x${factor} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED "test_certs;test_settings"
         ENVIRONMENT "QT_QPA_PLATFORM=${KALVENA_TEST_QPA};QT_SCALE_FACTOR=${factor};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-settings/tst_wide_window_x${factor}")
 endforeach()
+kalvena_test(tst_dark_views shell/tst_dark_views.cpp shell/shell_helpers.h due/due_fixtures.h news/wp_fixtures.h)
