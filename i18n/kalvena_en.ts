@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="tr_TR">
 <context>
+    <name>About</name>
+    <message>
+        <source>Hakkında</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>AboutState</name>
     <message>
         <source>+Web üzerinden iletişim</source>
@@ -45,6 +52,10 @@
     <message>
         <source>Başlık veya açıklamada ara</source>
         <translation>Search titles and descriptions</translation>
+    </message>
+    <message>
+        <source>Ajandam</source>
+        <translation>My Agenda</translation>
     </message>
 </context>
 <context>
@@ -112,6 +123,10 @@
     <message>
         <source>Fiyat kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz</source>
         <translation>No prices found. Change the date range and try again</translation>
+    </message>
+    <message>
+        <source>Akaryakıt</source>
+        <translation>Fuel Prices</translation>
     </message>
 </context>
 <context>
@@ -187,6 +202,10 @@
         <source>Plaka, marka veya notta ara</source>
         <translation>Search plates, makes and notes</translation>
     </message>
+    <message>
+        <source>Araclarım</source>
+        <translation>My Vehicles</translation>
+    </message>
 </context>
 <context>
     <name>AraclarimListPageState</name>
@@ -220,6 +239,13 @@
     </message>
 </context>
 <context>
+    <name>CalcTitleBar</name>
+    <message>
+        <source>Geri</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorPage</name>
     <message>
         <source>Hesap Makinası</source>
@@ -231,6 +257,42 @@
     <message>
         <source>SİL</source>
         <translation>DEL</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>İşaret değiştir</source>
+        <translation>Change sign</translation>
+    </message>
+    <message>
+        <source>Yüzde</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Bölü</source>
+        <translation>Divided by</translation>
+    </message>
+    <message>
+        <source>Çarpı</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Eksi</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Artı</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Nokta</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Eşittir</source>
+        <translation>Equals</translation>
     </message>
 </context>
 <context>
@@ -332,6 +394,18 @@
     <message>
         <source>Bakımda Su işlemler yapıldı. vs</source>
         <translation>Work done at the service, etc.</translation>
+    </message>
+    <message>
+        <source>Marka</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Yakıt</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Yılı</source>
+        <translation>Year</translation>
     </message>
 </context>
 <context>
@@ -531,6 +605,14 @@
         <source>Ad Giriniz...</source>
         <translation>Enter a name...</translation>
     </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>%1. firmayı sil</source>
+        <translation>Delete company %1</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -599,6 +681,14 @@
         <source>Bitiş Tarihi</source>
         <translation>End Date</translation>
     </message>
+    <message>
+        <source>Ayrıntıları gizle</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları göster</source>
+        <translation>Show details</translation>
+    </message>
 </context>
 <context>
     <name>Gosterim</name>
@@ -609,6 +699,13 @@
 </context>
 <context>
     <name>HaberAnaPage</name>
+    <message>
+        <source>Haber/Duyuru</source>
+        <translation>News</translation>
+    </message>
+</context>
+<context>
+    <name>HaberDuyuru</name>
     <message>
         <source>Haber/Duyuru</source>
         <translation>News</translation>
@@ -928,6 +1025,10 @@
         <source>İlan Gonder</source>
         <translation>Post an Ad</translation>
     </message>
+    <message>
+        <source>Anasayfa</source>
+        <translation>Home</translation>
+    </message>
 </context>
 <context>
     <name>HomePageState</name>
@@ -1109,6 +1210,14 @@
         <source>İhale ayrıntıları</source>
         <translation>Tender details</translation>
     </message>
+    <message>
+        <source>Ayrıntıları gizle</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları göster</source>
+        <translation>Show details</translation>
+    </message>
 </context>
 <context>
     <name>IhalelerPage</name>
@@ -1135,6 +1244,10 @@
     <message>
         <source>Başlık veya açıklamada ara</source>
         <translation>Search titles and descriptions</translation>
+    </message>
+    <message>
+        <source>İhaleler</source>
+        <translation>Tenders</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1294,13 @@
     </message>
 </context>
 <context>
+    <name>IlSecimiSayfasi</name>
+    <message>
+        <source>İl Seciniz</source>
+        <translation>Select Province</translation>
+    </message>
+</context>
+<context>
     <name>IlanCard</name>
     <message>
         <source>Arac Bilgileri</source>
@@ -1209,6 +1329,14 @@
     <message>
         <source>İletişim</source>
         <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları gizle</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları göster</source>
+        <translation>Show details</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1458,10 @@ looking for work</translation>
         <source>İlan başlığında veya bilgilerinde ara</source>
         <translation>Search ad titles and details</translation>
     </message>
+    <message>
+        <source>İlanlar</source>
+        <translation>Ads</translation>
+    </message>
 </context>
 <context>
     <name>IlanPageState</name>
@@ -1414,6 +1546,10 @@ looking for work</translation>
         <source>Ekle</source>
         <translation>Add</translation>
     </message>
+    <message>
+        <source>İlanlarim</source>
+        <translation>My Ads</translation>
+    </message>
 </context>
 <context>
     <name>IlanlarimListPageState</name>
@@ -1436,6 +1572,13 @@ looking for work</translation>
     <message>
         <source>Evet</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>IlceSecmeSayfasi</name>
+    <message>
+        <source>İlçe Seciniz</source>
+        <translation>Select District</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1720,10 @@ looking for work</translation>
         <source>Şifremi Yenile</source>
         <translation>Reset My Password</translation>
     </message>
+    <message>
+        <source>Üyelik Girişi</source>
+        <translation>Member Sign-In</translation>
+    </message>
 </context>
 <context>
     <name>LoginPageState</name>
@@ -1691,6 +1838,10 @@ looking for work</translation>
     <message>
         <source>Geri</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Profilim</source>
+        <translation>My Profile</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +2189,30 @@ looking for work</translation>
     <message>
         <source> Krş</source>
         <translation> kuruş</translation>
+    </message>
+    <message>
+        <source>sigorta</source>
+        <translation>insurance</translation>
+    </message>
+    <message>
+        <source>muayene</source>
+        <translation>inspection</translation>
+    </message>
+    <message>
+        <source>egzoz</source>
+        <translation>emissions test</translation>
+    </message>
+    <message>
+        <source>kasko</source>
+        <translation>comprehensive insurance</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 gün geçti</source>
+        <translation>%1, %2 %3 days overdue</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 gün</source>
+        <translation>%1, %2 in %3 days</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,11 @@ ColumnLayout {
         selectByMouse: true
         onTextEdited: field.edited(text)
         Accessible.name: field.label
-        Accessible.description: field.error !== "" ? field.error : input.placeholderText
+        // Qt 6.4 drops the name of a password field (its accessible name is empty while it is
+        // marked as a password edit): there the label is read as the description.
+        readonly property bool secret: echoMode === TextInput.Password || echoMode === TextInput.PasswordEchoOnEdit
+        Accessible.description: secret ? [field.label, field.error].filter(t => t !== "").join(", ")
+                                       : field.error !== "" ? field.error : input.placeholderText
     }
     RowLayout {
         Layout.fillWidth: true

@@ -34,6 +34,7 @@ AbstractButton {
             Material.accent: button.textColor
         }
         Label {
+            Accessible.ignored: true // a ligature name; the button is named after its caption
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !button.busy
             text: button.iconName
@@ -42,6 +43,7 @@ AbstractButton {
             color: button.textColor
         }
         Label {
+            Accessible.ignored: true
             anchors.horizontalCenter: parent.horizontalCenter
             text: button.text
             textFormat: Text.PlainText

@@ -24,6 +24,8 @@ Pane {
 
     padding: 10
     background: CardShadow {}
+    Accessible.role: Accessible.ListItem
+    Accessible.name: baslik + ", " + ucret
 
     contentItem: ColumnLayout {
         spacing: 8
@@ -31,6 +33,8 @@ Pane {
         AbstractButton {
             objectName: "adHeader"
             Layout.fillWidth: true
+            Accessible.name: card.baslik
+            Accessible.description: card.expanded ? qsTr("Ayrıntıları gizle") : qsTr("Ayrıntıları göster")
             onClicked: card.expanded = !card.expanded
             contentItem: RowLayout {
                 spacing: 12
@@ -71,6 +75,7 @@ Pane {
                     }
                 }
                 Label {
+                    Accessible.ignored: true // a ligature name; the header says whether it is open
                     text: card.expanded ? "expand_less" : "expand_more"
                     font.family: "Material Icons"
                     font.pixelSize: 24

@@ -20,6 +20,9 @@ Rectangle {
     readonly property color orange: "#FFAB40" // orange accent
     color: "black"
     radius: 12
+    Accessible.role: Accessible.ListItem
+    Accessible.name: baslik + ", " + end
+    Accessible.description: qsTr("Tarihe") + " " + gun
     implicitHeight: Math.max(info.implicitHeight, countdown.implicitHeight) + 24
 
     RowLayout {

@@ -86,6 +86,7 @@ Page {
                 color: modelData.background
                 textColor: modelData.foreground
                 label: modelData.label
+                spokenName: modelData.spoken
                 action: () => pageState.press(modelData.label)
             }
         }

@@ -56,6 +56,7 @@ Item {
                 text: row.nameInitialText
                 placeholderText: qsTr("Ad Giriniz...")
                 onTextEdited: row.nameEdited(text)
+                Accessible.name: row.rowLabel + " " + row.nameLabel
             }
         }
 
@@ -77,6 +78,7 @@ Item {
                 placeholderText: "52000"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 onTextEdited: row.amountEdited(text)
+                Accessible.name: row.rowLabel + " " + row.amountLabel
             }
             Label {
                 objectName: "amountMessage" + row.rowIndex
@@ -101,6 +103,7 @@ Item {
             font.pixelSize: 22
             Material.background: "#e53935"
             Material.foreground: "white"
+            Accessible.name: row.rowIndex === 0 ? qsTr("Sil") : qsTr("%1. firmayı sil").arg(row.rowIndex)
             onClicked: row.removeClicked()
         }
     }

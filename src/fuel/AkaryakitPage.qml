@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "akaryakitPage"
+    Accessible.name: qsTr("Akaryakıt")
     background: Rectangle { color: "white" }
 
     AkaryakitPageState { id: fuel }

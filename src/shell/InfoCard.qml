@@ -43,6 +43,7 @@ Item {
             contentItem: RowLayout {
                 spacing: 24
                 Label {
+                    Accessible.ignored: true // an icon ligature
                     text: card.iconName
                     font.family: "Material Icons"
                     font.pixelSize: 24

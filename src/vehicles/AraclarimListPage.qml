@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "araclarimListPage"
+    Accessible.name: qsTr("Araclarım")
     background: Rectangle { color: "#EEEEEE" }
 
     AraclarimListPageState { id: pageState; objectName: "araclarimListState" }
@@ -157,6 +158,7 @@ Page {
             spacing: 8
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true // an icon ligature
                 text: "add"
                 font.family: "Material Icons"
                 font.pixelSize: 24

@@ -89,6 +89,7 @@ Popup {
                     spacing: 2
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        Accessible.ignored: true // an icon ligature
                         text: dialog.saveIcon
                         font.family: "Material Icons"
                         font.pixelSize: 30

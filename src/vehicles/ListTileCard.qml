@@ -30,6 +30,7 @@ Pane {
     required property string odenen
     required property string gidenKm
     required property string kmYakan
+    required property string spoken
     property real noteWidth: width / 1.4
     property bool deleteEnabled: true
     signal editClicked()
@@ -37,6 +38,8 @@ Pane {
 
     padding: 12
     background: CardShadow {}
+    Accessible.role: Accessible.ListItem
+    Accessible.name: spoken
 
     // Red once the date has passed, orange before; grey when there is no date to count to.
     function dueColor(known, overdue) {
