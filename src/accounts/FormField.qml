@@ -19,6 +19,13 @@ ColumnLayout {
 
     spacing: 0
 
+    // Qt 6.4 reads a password field without a name (it drops the name of a password edit) and
+    // with its placeholder as description: the label names the group the field sits in instead.
+    readonly property bool secret: echoMode === TextInput.Password || echoMode === TextInput.PasswordEchoOnEdit
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label
+    Accessible.ignored: !secret
+
     Label {
         id: labelText
         Accessible.ignored: true // the field itself is named after it
@@ -33,11 +40,7 @@ ColumnLayout {
         selectByMouse: true
         onTextEdited: field.edited(text)
         Accessible.name: field.label
-        // Qt 6.4 drops the name of a password field (its accessible name is empty while it is
-        // marked as a password edit): there the label is read as the description.
-        readonly property bool secret: echoMode === TextInput.Password || echoMode === TextInput.PasswordEchoOnEdit
-        Accessible.description: secret ? [field.label, field.error].filter(t => t !== "").join(", ")
-                                       : field.error !== "" ? field.error : input.placeholderText
+        Accessible.description: field.error !== "" ? field.error : input.placeholderText
     }
     RowLayout {
         Layout.fillWidth: true

@@ -24,11 +24,12 @@ Pane {
 
     padding: 10
     background: CardShadow {}
-    Accessible.role: Accessible.ListItem
-    Accessible.name: baslik + ", " + ucret
 
+    // The row as a screen reader sees it: a Pane keeps the role of a pane whatever it is given.
     contentItem: ColumnLayout {
         spacing: 8
+        Accessible.role: Accessible.ListItem
+        Accessible.name: card.baslik + ", " + card.ucret
 
         AbstractButton {
             objectName: "adHeader"

@@ -55,6 +55,8 @@ Popup {
             required property string modelData
             objectName: "nameRow-" + index
             Accessible.name: modelData
+            Accessible.selectable: true
+            Accessible.selected: highlighted // the row Enter would pick
             width: ListView.view.width
             height: 56
             highlighted: ListView.isCurrentItem && list.activeFocus

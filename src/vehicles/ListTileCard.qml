@@ -38,8 +38,6 @@ Pane {
 
     padding: 12
     background: CardShadow {}
-    Accessible.role: Accessible.ListItem
-    Accessible.name: spoken
 
     // Red once the date has passed, orange before; grey when there is no date to count to.
     function dueColor(known, overdue) {
@@ -93,9 +91,12 @@ Pane {
         }
     }
 
+    // The row as a screen reader sees it: a Pane keeps the role of a pane whatever it is given.
     ColumnLayout {
         width: parent.width
         spacing: 8
+        Accessible.role: Accessible.ListItem
+        Accessible.name: card.spoken
 
         RowLayout {
             Layout.fillWidth: true

@@ -52,9 +52,10 @@ def icon_names():
 LIGATURES = icon_names()
 
 # Qt 6.4 reports no name for a field marked as a password edit, whatever Accessible.name says
-# (QQuickAccessibleAttached::name() returns nothing while passwordEdit is set). Clearing
-# passwordEdit would lose the role that tells a reader not to echo the field, so such a field
-# carries its label as its description, and only that case may go without a name.
+# (QQuickAccessibleAttached::name() returns nothing while passwordEdit is set), and a TextField
+# puts its placeholder in its description. Clearing passwordEdit would lose the role that tells a
+# reader not to echo the field, so such a field sits in a group named after its label, and only a
+# password field in a named group may go without a name of its own.
 NAMELESS_PASSWORD_ROLE = "password text"
 
 failures = []
@@ -87,9 +88,9 @@ def states(node):
         return None
 
 
-def focusable(node):
+def editable(node):
     s = states(node)
-    return s is not None and s.contains(pyatspi.STATE_FOCUSABLE)
+    return s is not None and s.contains(pyatspi.STATE_EDITABLE)
 
 
 def showing(node):
@@ -138,7 +139,7 @@ def check_screen(screen, root, allowed_twins=()):
         r = role(n)
         label = name(n)
         if os.environ.get("KALVENA_A11Y_DUMP"):  # for a person reading a failure: the whole tree
-            print(f"  {screen}: {r} '{label}' [{n.description or ''}] {[str(x) for x in states(n).getStates()]}")
+            print(f"  {screen}: {r} '{label}' [{n.description or ''}]")
         parent = n.parent
         where = f"{screen}: {r} '{label}' under {role(parent) if parent else '-'} '{name(parent) if parent else ''}'"
         if r == "dialog" and not label:
@@ -149,13 +150,11 @@ def check_screen(screen, root, allowed_twins=()):
             failures.append(f"{where}: named after its icon font ligature")
         if r not in ACTIONABLE:
             continue
-        if r == "text" and parent is not None and role(parent) == "combo box" and not focusable(n):
-            continue  # the combo box's own display of its entry, read as the combo box's value
+        if r == "text" and parent is not None and role(parent) == "combo box" and not editable(parent):
+            continue  # a fixed combo box's display of its entry, read as the combo box's value
         seen += 1
         if not label:
-            if r == NAMELESS_PASSWORD_ROLE and (n.description or "").strip():
-                pass
-            else:
+            if not (r == NAMELESS_PASSWORD_ROLE and parent is not None and name(parent)):
                 failures.append(f"{where}: no name")
             continue
         if parent is None or label in allowed_twins:
@@ -224,6 +223,17 @@ class App:
             return False
         wait_for(f"the focus on '{name(node)}'", focused, 10)
 
+    def wait_focus_inside(self, dialog):
+        """Waits until the dialog (or a control in it) holds the keyboard, as it does once it has opened."""
+        def inside():
+            return [n for n in nodes(dialog) if states(n).contains(pyatspi.STATE_FOCUSED)]
+        wait_for(f"the keyboard inside '{name(dialog)}'", inside, 10)
+
+    def wait_focused(self, node, what):
+        """Waits until the control holds the keyboard again: a closing dialog hands the focus back to
+        the control that opened it only at the end of its closing transition."""
+        wait_for(what, lambda: states(node).contains(pyatspi.STATE_FOCUSED), 10)
+
     def press(self, node, key="space"):
         self.focus(node)
         self.keys(key)
@@ -252,17 +262,25 @@ def expect_rows(screen, root, what, pattern):
         failures.append(f"{screen}: no row reads {what} (rows: {[name(n) for n in find_all(root, 'list item')]})")
 
 
+def selected_row(root):
+    """The list row marked as the one Enter takes (shown only while its list holds the keyboard)."""
+    for n in find_all(root, "list item"):
+        if states(n).contains(pyatspi.STATE_SELECTED):
+            return n
+    return None
+
+
 def pick_by_typing(app, button, picker, letters, chosen):
     """Opens a picker from its button, types the first letters of an entry and takes it with Enter;
     the button then reads the entry chosen."""
     app.press(button)
     app.wait("the picker", "dialog", picker)
-    app.wait("the picker's rows", "list item", re.compile("."))
+    wait_for("the picker's list holding the keyboard", lambda: selected_row(app.root), 10)
     subprocess.run(["xdotool", "type", "--delay", "40", letters], check=True, timeout=10)
-    app.wait(f"'{chosen}' in the picker", "list item", chosen)
+    wait_for(f"'{chosen}' as the picker's current row", lambda: name(selected_row(app.root)) == chosen, 10)
     app.keys("Return")
     app.gone("the picker", "dialog", picker)
-    app.wait(f"the button reading '{chosen}'", "push button", chosen)
+    app.wait_focused(app.wait(f"the button reading '{chosen}'", "push button", chosen), "the focus back on the button")
 
 
 def entry(app, number, what, wanted_role, wanted_name, seconds=20):
@@ -348,11 +366,14 @@ def drawer_pages(app):
     button = entry(app, 2, "the tenders", "push button", "İl Seciniz")
     check_screen("tenders", root)
     pick_by_typing(app, button, "İl Seciniz", "izm", "İzmir")
-    app.press(app.wait("the date range button", "push button", re.compile("^Tarih")))
-    app.wait("the date range picker", "dialog", re.compile("."))
+    button = app.wait("the date range button", "push button", re.compile("^Tarih"))
+    app.press(button)
+    picker = app.wait("the date range picker", "dialog", re.compile("."))
     check_screen("date range picker", root)
+    app.wait_focus_inside(picker)
     app.keys("space", "Next", "Return")
     app.gone("the date range picker", "dialog", re.compile("."))
+    app.wait_focused(button, "the focus back on the date range button")
     app.press(app.wait("the fetch button", "push button", re.compile("Getir|Ara")))
     expect_rows("tenders", root, "a tender's name and date", r".+, İhale Tarihi: ")
     check_screen("tenders with rows", root)
@@ -365,13 +386,16 @@ def drawer_pages(app):
     check_screen("province picker", root)
     app.back()
     app.gone("the province picker", "dialog", "İl Seciniz")
+    app.wait_focused(button, "the focus back on the province button")
     pick_by_typing(app, button, "İl Seciniz", "ank", "Ankara")
     pick_by_typing(app, app.wait("the district button", "push button", "İlçe Seciniz"), "İlçe Seciniz", "can",
                    "Çankaya")
-    app.press(app.wait("the date range button", "push button", "Tarih Aralığı Sec"))
-    app.wait("the date range picker", "dialog", re.compile("."))
+    button = app.wait("the date range button", "push button", "Tarih Aralığı Sec")
+    app.press(button)
+    app.wait_focus_inside(app.wait("the date range picker", "dialog", re.compile(".")))
     app.keys("Return")
     app.gone("the date range picker", "dialog", re.compile("."))
+    app.wait_focused(button, "the focus back on the date range button")
     app.press(app.wait("the fetch button", "push button", re.compile("Getir")))
     wait_for("the fuel prices", lambda: len(find_all(root, "list item")) > 1, 15)
     check_screen("fuel prices", root)
