@@ -35,6 +35,7 @@ Item {
         ItemDelegate {
             focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
             objectName: "infoCardButton"
+            Accessible.name: card.text
             anchors.fill: parent
             leftPadding: 16
             rightPadding: 16

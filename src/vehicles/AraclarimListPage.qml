@@ -143,6 +143,7 @@ Page {
     RoundButton {
         id: addButton
         objectName: "addButton"
+        Accessible.name: qsTr("Ekle")
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
