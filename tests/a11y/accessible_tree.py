@@ -106,6 +106,12 @@ def sign_in(app):
     app.wait("the dashboard", "push button", "Profilim", 30)
     check_screen("dashboard", root)
 
+    app.keys("F1")
+    app.wait("the shortcut sheet", "dialog", "Klavye Kısayolları")
+    check_screen("shortcut sheet", root)
+    app.back()
+    app.gone("the shortcut sheet", "dialog", "Klavye Kısayolları")
+
 
 def drawer_and_logout(app):
     root = app.root
