@@ -81,6 +81,15 @@ def entry(app, number, what, wanted_role, wanted_name, seconds=20):
                 raise
 
 
+def look_in(app, screen, opens, wanted_role, wanted_name):
+    """Opens a screen or dialog over the current one, checks it and goes back with Esc."""
+    opens()
+    app.wait(screen, wanted_role, wanted_name)
+    check_screen(screen, app.root)
+    app.back()
+    app.gone(screen, wanted_role, wanted_name)
+
+
 def sign_in(app):
     root = app.root
     shown = wait_for("the login screen", lambda: find(root, "push button", "Giriş Yap")
@@ -94,11 +103,8 @@ def sign_in(app):
     if find(root, "link", "Şifremi Yenile") is None:
         failures.append("login: 'Şifremi Yenile' is not a link")
 
-    app.press(app.wait("the sign-up button", "push button", "Ücretsiz Üye Ol"))
-    app.wait("the sign-up form", "push button", "Üye Ol")
-    check_screen("sign-up", root)
-    app.back()
-    app.gone("the sign-up form", "push button", "Üye Ol")
+    look_in(app, "sign-up", lambda: app.press(app.wait("the sign-up button", "push button", "Ücretsiz Üye Ol")),
+            "push button", "Üye Ol")
 
     app.type_into(app.wait("the user field", "text", "Mail/Kullaniciadi"), "demo")
     app.type_into(wait_for("the password field", lambda: find_all(root, "password text")[0]), "demo1234")
@@ -106,20 +112,13 @@ def sign_in(app):
     app.wait("the dashboard", "push button", "Profilim", 30)
     check_screen("dashboard", root)
 
-    app.keys("F1")
-    app.wait("the shortcut sheet", "dialog", "Klavye Kısayolları")
-    check_screen("shortcut sheet", root)
-    app.back()
-    app.gone("the shortcut sheet", "dialog", "Klavye Kısayolları")
+    look_in(app, "shortcut sheet", lambda: app.keys("F1"), "dialog", "Klavye Kısayolları")
 
 
 def drawer_and_logout(app):
     root = app.root
-    app.press(app.wait("the menu button", "push button", "Menü"))
-    app.wait("the drawer", "list item", "Akaryakıt")
-    check_screen("drawer", root)
-    app.back()
-    app.gone("the drawer", "list item", "Akaryakıt")
+    look_in(app, "drawer", lambda: app.press(app.wait("the menu button", "push button", "Menü")),
+            "list item", "Akaryakıt")
 
     # Wide, the entries stand in a side panel beside the page.
     app.resize(1280, 900)
