@@ -7,6 +7,9 @@ add_test(NAME accessible_tree
         $<TARGET_FILE:kalvena> $<TARGET_FILE:kalvena-devserver> ${CMAKE_BINARY_DIR}/test-certs ${PROJECT_SOURCE_DIR})
 set_tests_properties(accessible_tree PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
     FIXTURES_REQUIRED test_certs RESOURCE_LOCK accessibility_bus)
+# Signing in writes the user into the session's key store, where the app's own runs in other tests
+# read it (and where the due check writes its own): one of them at a time.
+set_property(TEST accessible_tree tst_check_due tst_single_instance APPEND PROPERTY RESOURCE_LOCK kalvena_key_store)
 if(NOT KALVENA_TEST_QPA STREQUAL "xcb")
     set_property(TEST accessible_tree PROPERTY ENVIRONMENT_MODIFICATION DISPLAY=unset:)
 endif()
