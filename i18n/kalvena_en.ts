@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="tr_TR">
 <context>
+    <name>About</name>
+    <message>
+        <source>Hakkında</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>AboutState</name>
     <message>
         <source>+Web üzerinden iletişim</source>
@@ -45,6 +52,10 @@
     <message>
         <source>Başlık veya açıklamada ara</source>
         <translation>Search titles and descriptions</translation>
+    </message>
+    <message>
+        <source>Ajandam</source>
+        <translation>My Agenda</translation>
     </message>
 </context>
 <context>
@@ -123,6 +134,10 @@
         <source>Fiyat kaydı bulunamamaktadır. tarih aralığını değiştirip tekrar deneyiniz</source>
         <translation>No prices found. Change the date range and try again</translation>
     </message>
+    <message>
+        <source>Akaryakıt</source>
+        <translation>Fuel Prices</translation>
+    </message>
 </context>
 <context>
     <name>AkaryakitPageState</name>
@@ -197,6 +212,10 @@
         <source>Plaka, marka veya notta ara</source>
         <translation>Search plates, makes and notes</translation>
     </message>
+    <message>
+        <source>Araclarım</source>
+        <translation>My Vehicles</translation>
+    </message>
 </context>
 <context>
     <name>AraclarimListPageState</name>
@@ -230,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>CalcTitleBar</name>
+    <message>
+        <source>Geri</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorPage</name>
     <message>
         <source>Hesap Makinası</source>
@@ -241,6 +267,42 @@
     <message>
         <source>SİL</source>
         <translation>DEL</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>İşaret değiştir</source>
+        <translation>Change sign</translation>
+    </message>
+    <message>
+        <source>Yüzde</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Bölü</source>
+        <translation>Divided by</translation>
+    </message>
+    <message>
+        <source>Çarpı</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Eksi</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Artı</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Nokta</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Eşittir</source>
+        <translation>Equals</translation>
     </message>
 </context>
 <context>
@@ -342,6 +404,18 @@
     <message>
         <source>Bakımda Su işlemler yapıldı. vs</source>
         <translation>Work done at the service, etc.</translation>
+    </message>
+    <message>
+        <source>Marka</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Yakıt</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Yılı</source>
+        <translation>Year</translation>
     </message>
 </context>
 <context>
@@ -544,6 +618,14 @@
         <source>Ad Giriniz...</source>
         <translation>Enter a name...</translation>
     </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>%1. firmayı sil</source>
+        <translation>Delete company %1</translation>
+    </message>
 </context>
 <context>
     <name>FileExport</name>
@@ -615,6 +697,14 @@
         <source>Bitiş Tarihi</source>
         <translation>End Date</translation>
     </message>
+    <message>
+        <source>Ayrıntıları gizle</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları göster</source>
+        <translation>Show details</translation>
+    </message>
 </context>
 <context>
     <name>Gosterim</name>
@@ -625,6 +715,13 @@
 </context>
 <context>
     <name>HaberAnaPage</name>
+    <message>
+        <source>Haber/Duyuru</source>
+        <translation>News</translation>
+    </message>
+</context>
+<context>
+    <name>HaberDuyuru</name>
     <message>
         <source>Haber/Duyuru</source>
         <translation>News</translation>
@@ -947,6 +1044,10 @@
         <source>İlan Gonder</source>
         <translation>Post an Ad</translation>
     </message>
+    <message>
+        <source>Anasayfa</source>
+        <translation>Home</translation>
+    </message>
 </context>
 <context>
     <name>HomePageState</name>
@@ -1128,6 +1229,14 @@
         <source>İhale ayrıntıları</source>
         <translation>Tender details</translation>
     </message>
+    <message>
+        <source>Ayrıntıları gizle</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları göster</source>
+        <translation>Show details</translation>
+    </message>
 </context>
 <context>
     <name>IhalelerPage</name>
@@ -1154,6 +1263,10 @@
     <message>
         <source>Başlık veya açıklamada ara</source>
         <translation>Search titles and descriptions</translation>
+    </message>
+    <message>
+        <source>İhaleler</source>
+        <translation>Tenders</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1313,13 @@
     </message>
 </context>
 <context>
+    <name>IlSecimiSayfasi</name>
+    <message>
+        <source>İl Seciniz</source>
+        <translation>Select Province</translation>
+    </message>
+</context>
+<context>
     <name>IlanCard</name>
     <message>
         <source>Arac Bilgileri</source>
@@ -1228,6 +1348,14 @@
     <message>
         <source>İletişim</source>
         <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları gizle</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları göster</source>
+        <translation>Show details</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1477,10 @@ looking for work</translation>
         <source>İlan başlığında veya bilgilerinde ara</source>
         <translation>Search ad titles and details</translation>
     </message>
+    <message>
+        <source>İlanlar</source>
+        <translation>Ads</translation>
+    </message>
 </context>
 <context>
     <name>IlanPageState</name>
@@ -1433,6 +1565,10 @@ looking for work</translation>
         <source>Ekle</source>
         <translation>Add</translation>
     </message>
+    <message>
+        <source>İlanlarim</source>
+        <translation>My Ads</translation>
+    </message>
 </context>
 <context>
     <name>IlanlarimListPageState</name>
@@ -1455,6 +1591,13 @@ looking for work</translation>
     <message>
         <source>Evet</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>IlceSecmeSayfasi</name>
+    <message>
+        <source>İlçe Seciniz</source>
+        <translation>Select District</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1739,10 @@ looking for work</translation>
         <source>Şifremi Yenile</source>
         <translation>Reset My Password</translation>
     </message>
+    <message>
+        <source>Üyelik Girişi</source>
+        <translation>Member Sign-In</translation>
+    </message>
 </context>
 <context>
     <name>LoginPageState</name>
@@ -1710,6 +1857,10 @@ looking for work</translation>
     <message>
         <source>Geri</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Profilim</source>
+        <translation>My Profile</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2230,30 @@ looking for work</translation>
             <numerusform>%1 days
    left</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>sigorta</source>
+        <translation>insurance</translation>
+    </message>
+    <message>
+        <source>muayene</source>
+        <translation>inspection</translation>
+    </message>
+    <message>
+        <source>egzoz</source>
+        <translation>emissions test</translation>
+    </message>
+    <message>
+        <source>kasko</source>
+        <translation>comprehensive insurance</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 gün geçti</source>
+        <translation>%1, %2 %3 days overdue</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 gün</source>
+        <translation>%1, %2 in %3 days</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,13 @@ ColumnLayout {
 
     spacing: 0
 
+    // Qt 6.4 reads a password field without a name (it drops the name of a password edit) and
+    // with its placeholder as description: the label names the group the field sits in instead.
+    readonly property bool secret: echoMode === TextInput.Password || echoMode === TextInput.PasswordEchoOnEdit
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label
+    Accessible.ignored: !secret
+
     Label {
         id: labelText
         Accessible.ignored: true // the field itself is named after it

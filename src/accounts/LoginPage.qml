@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "loginPage"
+    Accessible.name: qsTr("Üyelik Girişi")
     background: Rectangle { color: Theme.loginBackground }
 
     LoginPageState { id: loginState }

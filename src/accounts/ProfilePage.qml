@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "profilePage"
+    Accessible.name: qsTr("Profilim")
     background: Rectangle { color: Theme.pageBackground }
 
     ProfilePageState { id: profile }

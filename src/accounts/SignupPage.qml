@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "signupPage"
+    Accessible.name: qsTr("Üye Ol")
     background: Rectangle { color: Theme.pageBackground }
 
     SignupPageState { id: signupState }
@@ -123,6 +124,7 @@ Page {
                 CheckBox {
                     objectName: "agreementBox"
                     Layout.alignment: Qt.AlignHCenter
+                    Accessible.name: qsTr("Sozleşmeyi Onaylıyorum")
                     checked: signupState.agreement
                     onToggled: signupState.agreement = checked
                 }

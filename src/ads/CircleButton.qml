@@ -35,6 +35,7 @@ AbstractButton {
             Material.accent: button.textColor
         }
         Label {
+            Accessible.ignored: true // a ligature name; the button is named after its caption
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !button.busy
             text: button.iconName
@@ -43,6 +44,7 @@ AbstractButton {
             color: button.textColor
         }
         Label {
+            Accessible.ignored: true
             anchors.horizontalCenter: parent.horizontalCenter
             text: button.text
             textFormat: Text.PlainText

@@ -23,6 +23,7 @@ Pane {
         anchors.right: parent.right
         spacing: 8
         Label {
+            Accessible.ignored: true // an icon ligature
             text: card.iconName
             font.family: "Material Icons"
             font.pixelSize: 24

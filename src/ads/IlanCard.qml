@@ -25,12 +25,17 @@ Pane {
     padding: 10
     background: CardShadow {}
 
+    // The row as a screen reader sees it: a Pane keeps the role of a pane whatever it is given.
     contentItem: ColumnLayout {
         spacing: 8
+        Accessible.role: Accessible.ListItem
+        Accessible.name: card.baslik + ", " + card.ucret
 
         AbstractButton {
             objectName: "adHeader"
             Layout.fillWidth: true
+            Accessible.name: card.baslik
+            Accessible.description: card.expanded ? qsTr("Ayrıntıları gizle") : qsTr("Ayrıntıları göster")
             onClicked: card.expanded = !card.expanded
             contentItem: RowLayout {
                 spacing: 12
@@ -71,6 +76,7 @@ Pane {
                     }
                 }
                 Label {
+                    Accessible.ignored: true // a ligature name; the header says whether it is open
                     text: card.expanded ? "expand_less" : "expand_more"
                     font.family: "Material Icons"
                     font.pixelSize: 24

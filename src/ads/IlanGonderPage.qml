@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ilanGonderPage"
+    Accessible.name: qsTr("İlan Gonder")
     background: Rectangle { color: Theme.pageBackground }
 
     IlanGonderPageState { id: form }

@@ -9,6 +9,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ilanPage"
+    Accessible.name: qsTr("İlanlar")
     background: Rectangle { color: Theme.feedBackground }
 
     IlanPageState { id: board }

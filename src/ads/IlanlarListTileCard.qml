@@ -21,6 +21,9 @@ Rectangle {
     implicitHeight: column.implicitHeight + 24
     radius: 16
     color: Theme.darkCard
+    Accessible.role: Accessible.ListItem
+    Accessible.name: baslik + ", " + tarih
+    Accessible.description: onayli ? qsTr("Onaylı") : qsTr("Onaysız")
 
     ColumnLayout {
         id: column

@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ilanlarimListPage"
+    Accessible.name: qsTr("İlanlarim")
     background: Rectangle { color: Theme.pageBackground }
 
     IlanlarimListPageState { id: mine }

@@ -27,6 +27,8 @@ Popup {
     padding: 0
     focus: true // Esc reaches a popup only when it holds the focus
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // A popup is read as a dialog named after its frame's title, which no Popup property sets.
+    Binding { target: dialog.contentItem.parent; property: "title"; value: dialog.baslik }
     background: Rectangle { color: Theme.dialogBackground; radius: 12 }
 
     FontLoader { id: pacifico; source: "qrc:/fonts/Pacifico-Regular.ttf" }

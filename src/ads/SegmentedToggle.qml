@@ -26,6 +26,9 @@ Item {
                 width: switcher.width / Math.max(1, switcher.labels.length)
                 implicitHeight: Math.max(48, label.implicitHeight + 12)
                 onClicked: switcher.toggled(index)
+                Accessible.name: modelData.replace(/\n/g, " ")
+                Accessible.checkable: true
+                Accessible.checked: selected
                 background: Rectangle {
                     color: segment.selected ? switcher.selectedColor : (segment.down ? Theme.chipPressed : Theme.chip)
                     border.color: Theme.divider
@@ -33,6 +36,7 @@ Item {
                 }
                 contentItem: Label {
                     id: label
+                    Accessible.ignored: true
                     text: modelData
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter

@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ajandamListPage"
+    Accessible.name: qsTr("Ajandam")
     background: Rectangle { color: Theme.pageBackground }
 
     AjandamListPageState { id: agenda }

@@ -20,6 +20,9 @@ Rectangle {
     readonly property color orange: Theme.tenderOrange // orange accent
     color: Theme.darkCard
     radius: 12
+    Accessible.role: Accessible.ListItem
+    Accessible.name: baslik + ", " + end
+    Accessible.description: qsTr("Tarihe") + " " + gun
     implicitHeight: Math.max(info.implicitHeight, countdown.implicitHeight) + 24
 
     RowLayout {

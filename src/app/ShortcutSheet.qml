@@ -14,6 +14,8 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 20
+    // A popup is read as a dialog named after its frame's title, which no Popup property sets.
+    Binding { target: sheet.contentItem.parent; property: "title"; value: qsTr("Klavye Kısayolları") }
 
     readonly property var keys: [
         ["Tab / Shift+Tab", qsTr("Sonraki / önceki öğe")],

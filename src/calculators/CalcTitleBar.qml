@@ -21,6 +21,7 @@ ToolBar {
         font.family: "Material Icons"
         font.capitalization: Font.MixedCase // the icon is a ligature of the lower-case name
         font.pixelSize: 24
+        Accessible.name: qsTr("Geri")
         onClicked: Navigator.back()
     }
 

@@ -87,6 +87,7 @@ Page {
                 color: modelData.background === "white" ? Theme.keyFace : modelData.background
                 textColor: modelData.background === "white" ? Theme.textStrong : modelData.foreground
                 label: modelData.label
+                spokenName: modelData.spoken
                 action: () => pageState.press(modelData.label)
             }
         }

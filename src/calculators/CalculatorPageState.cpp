@@ -21,6 +21,30 @@ CalculatorPageState::CalculatorPageState(QObject* parent)
 {
 }
 
+// What a screen reader says for a key whose label is a sign; digits and words are read as shown.
+QString CalculatorPageState::spokenLabel(const QString& label)
+{
+    if (label == clearLabel)
+        return tr("Temizle");
+    if (label == sign)
+        return tr("İşaret değiştir");
+    if (label == percent)
+        return tr("Yüzde");
+    if (label == u"/")
+        return tr("Bölü");
+    if (label == u"x")
+        return tr("Çarpı");
+    if (label == u"-")
+        return tr("Eksi");
+    if (label == u"+")
+        return tr("Artı");
+    if (label == u".")
+        return tr("Nokta");
+    if (label == equal)
+        return tr("Eşittir");
+    return label;
+}
+
 bool CalculatorPageState::isOperator(const QString& label)
 {
     return label == u"/" || label == u"x" || label == u"-" || label == u"+" || label == equal;
@@ -47,7 +71,7 @@ QVariantList CalculatorPageState::buttons()
             foreground = QStringLiteral("white");
         }
         out << QVariantMap { { QStringLiteral("label"), label }, { QStringLiteral("background"), background },
-            { QStringLiteral("foreground"), foreground } };
+            { QStringLiteral("foreground"), foreground }, { QStringLiteral("spoken"), spokenLabel(label) } };
     }
     return out;
 }

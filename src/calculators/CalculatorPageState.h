@@ -17,6 +17,7 @@ public:
     explicit CalculatorPageState(QObject* parent = nullptr);
 
     Q_INVOKABLE static bool isOperator(const QString& label);
+    static QString spokenLabel(const QString& label);
     // What a grid button does.
     Q_INVOKABLE void press(const QString& label);
     Q_INVOKABLE void equalPressed();

@@ -57,6 +57,7 @@ Item {
                 text: row.nameInitialText
                 placeholderText: qsTr("Ad Giriniz...")
                 onTextEdited: row.nameEdited(text)
+                Accessible.name: row.rowLabel + " " + row.nameLabel
             }
         }
 
@@ -78,6 +79,7 @@ Item {
                 placeholderText: "52000"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 onTextEdited: row.amountEdited(text)
+                Accessible.name: row.rowLabel + " " + row.amountLabel
             }
             Label {
                 objectName: "amountMessage" + row.rowIndex
@@ -102,6 +104,7 @@ Item {
             font.pixelSize: 22
             Material.background: Theme.danger
             Material.foreground: Theme.onColor
+            Accessible.name: row.rowIndex === 0 ? qsTr("Sil") : qsTr("%1. firmayı sil").arg(row.rowIndex)
             onClicked: row.removeClicked()
         }
     }

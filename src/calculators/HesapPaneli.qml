@@ -18,6 +18,9 @@ Popup {
     height: parent ? Math.min(column.implicitHeight + 32, parent.height - 48) : 480
     padding: 16
 
+    // A popup is read as a dialog named after its frame's title, which no Popup property sets.
+    Binding { target: panel.contentItem.parent; property: "title"; value: qsTr("Hesabın Adımları") }
+
     ColumnLayout {
         id: column
         anchors.fill: parent

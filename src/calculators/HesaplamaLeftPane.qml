@@ -62,6 +62,7 @@ Flickable {
             spacing: 4
             Switch {
                 objectName: "rehberSwitch"
+                Accessible.name: qsTr("Rehber Ekle")
                 checked: pane.pageState.rehber
                 onToggled: pane.pageState.setRehber(checked)
             }

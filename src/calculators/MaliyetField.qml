@@ -30,5 +30,6 @@ ColumnLayout {
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         font.pixelSize: 15
         onTextEdited: box.edited(text)
+        Accessible.name: box.caption
     }
 }

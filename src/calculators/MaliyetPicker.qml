@@ -28,6 +28,7 @@ ColumnLayout {
         Layout.fillWidth: true
         font.pixelSize: 13
         onActivated: (index) => box.chosen(index)
+        Accessible.name: box.caption
         // Entries are longer than a narrow pane: the list opens wider, towards the pane's inside.
         popup.width: Math.max(width, 250)
         popup.x: width - popup.width

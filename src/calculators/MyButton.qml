@@ -7,12 +7,19 @@ Rectangle {
     id: cell
     property color textColor: Theme.textStrong
     property string label
+    property string spokenName: label
     property var action: null
+
+    // Read as a button; the page itself takes the keyboard, so the cell takes no focus.
+    Accessible.role: Accessible.Button
+    Accessible.name: spokenName
+    Accessible.onPressAction: if (cell.action) cell.action()
 
     border.color: Theme.cardBorder
     border.width: 0.5
 
     Text {
+        Accessible.ignored: true
         anchors.centerIn: parent
         text: cell.label
         textFormat: Text.PlainText

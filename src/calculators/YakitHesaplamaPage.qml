@@ -34,6 +34,7 @@ Page {
             Layout.fillWidth: true
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             onTextEdited: outlined.edited(text)
+            Accessible.name: outlined.label
             leftPadding: 12
             rightPadding: 12
             font.pixelSize: 18

@@ -14,6 +14,7 @@ Dialog {
     property var setup
     readonly property color accent: Theme.pickerAccent
     readonly property alias calendar: calendar
+    title: calendar.helpText // read by a screen reader only: the header below replaces the title bar
 
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 328, 360)

@@ -14,6 +14,9 @@ Popup {
     property string description
     property string buttonText
 
+    // A popup is read as a dialog named after its frame's title, which no Popup property sets.
+    Binding { target: dialog.contentItem.parent; property: "title"; value: dialog.title }
+
     readonly property real imageRadius: 45
     readonly property real panelTop: 45
 

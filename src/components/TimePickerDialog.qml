@@ -22,6 +22,7 @@ Dialog {
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: qsTr("Saat seçin") // read by a screen reader only: the header below replaces the title bar
     background: Rectangle { radius: 4; color: Theme.dialogBackground; border.color: Theme.outline }
     onOpened: keys.forceActiveFocus()
 

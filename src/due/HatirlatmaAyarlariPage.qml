@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "hatirlatmaAyarlariPage"
+    Accessible.name: qsTr("Hatırlatma Ayarları")
     background: Rectangle { color: Theme.pageBackground }
 
     HatirlatmaAyarlariPageState { id: settings; objectName: "hatirlatmaAyarlariState" }

@@ -7,6 +7,7 @@ import Kalvena
 Page {
     id: page
     objectName: "yaklasanTarihlerPage"
+    Accessible.name: qsTr("Yaklaşan Tarihler")
     background: Rectangle { color: Theme.boardBackground }
 
     YaklasanTarihlerPageState {

@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "akaryakitPage"
+    Accessible.name: qsTr("Akaryakıt")
     background: Rectangle { color: Theme.pageBackground }
 
     AkaryakitPageState { id: fuel }

@@ -41,6 +41,8 @@ Column {
         id: baslik
         objectName: "fiyatBaslik"
         width: row.width
+        Accessible.name: row.adi + ", " + row.altBaslik
+        Accessible.description: row.expanded ? qsTr("Ayrıntıları gizle") : qsTr("Ayrıntıları göster")
         height: 64
         onClicked: row.expanded = !row.expanded
         contentItem: Item {
@@ -70,6 +72,7 @@ Column {
                 id: arrow
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true // an icon ligature
                 text: row.expanded ? "expand_less" : "expand_more"
                 font.family: "Material Icons"
                 font.pixelSize: 24

@@ -11,6 +11,10 @@ Popup {
     property ModalRequest request
     property var names: []
     property string typed: ""
+    property string title // read by a screen reader as the picker's name
+
+    // A popup is read as a dialog named after its frame's title, which no Popup property sets.
+    Binding { target: picker.contentItem.parent; property: "title"; value: picker.title }
 
     x: 0
     y: 0
@@ -50,6 +54,9 @@ Popup {
             required property int index
             required property string modelData
             objectName: "nameRow-" + index
+            Accessible.name: modelData
+            Accessible.selectable: true
+            Accessible.selected: highlighted // the row Enter would pick
             width: ListView.view.width
             height: 56
             highlighted: ListView.isCurrentItem && list.activeFocus

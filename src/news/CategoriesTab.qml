@@ -97,6 +97,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true // an icon ligature
                 text: "arrow_forward_ios"
                 font.family: "Material Icons"
                 font.pixelSize: 18

@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "haberDuyuru"
+    Accessible.name: qsTr("Haber/Duyuru")
     background: Rectangle { color: Theme.feedBackground }
 
     HaberDuyuruState { id: tabs }

@@ -9,6 +9,7 @@ import "newsroutes.js" as NewsRoutes
 Page {
     id: page
     objectName: "postDetails"
+    Accessible.name: post.title || ""
     property var post: ({})
     background: Rectangle { color: Theme.pageBackground }
 

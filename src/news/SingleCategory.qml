@@ -8,6 +8,7 @@ import "newsroutes.js" as NewsRoutes
 Page {
     id: page
     objectName: "singleCategory"
+    Accessible.name: category.name
     property var category: ({ name: "", id: 0 })
     background: Rectangle { color: Theme.feedBackground }
 

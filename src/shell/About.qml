@@ -6,6 +6,7 @@ import Kalvena
 Page {
     id: page
     objectName: "about"
+    Accessible.name: qsTr("Hakkında")
     background: Rectangle { color: Theme.boardBackground }
 
     AboutState { id: about }

@@ -151,6 +151,8 @@ Page {
         // On a wide window the side panel takes its place.
         interactive: !home.wide && home.StackView.status === StackView.Active
         background: Rectangle { color: Theme.drawerBackground }
+        // A popup is read as a dialog named after its frame's title, which no Drawer property sets.
+        Binding { target: drawer.contentItem.parent; property: "title"; value: qsTr("Menü") }
 
         // Opened, the keyboard is on the list, at the current entry: arrows move, Enter opens.
         onOpened: {

@@ -7,6 +7,7 @@ import Kalvena
 Page {
     id: page
     objectName: "homePage"
+    Accessible.name: qsTr("Anasayfa")
     background: Rectangle { color: Theme.pageBackground }
 
     HomePageState { id: dashboard }

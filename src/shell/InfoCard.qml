@@ -36,6 +36,7 @@ Item {
         ItemDelegate {
             focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
             objectName: "infoCardButton"
+            Accessible.name: card.text
             anchors.fill: parent
             leftPadding: 16
             rightPadding: 16
@@ -44,6 +45,7 @@ Item {
             contentItem: RowLayout {
                 spacing: 24
                 Label {
+                    Accessible.ignored: true // an icon ligature
                     text: card.iconName
                     font.family: "Material Icons"
                     font.pixelSize: 24

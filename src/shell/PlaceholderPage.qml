@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "placeholderPage"
+    Accessible.name: title
     background: Rectangle { color: Theme.pageBackground }
 
     header: ToolBar {

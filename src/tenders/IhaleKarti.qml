@@ -29,6 +29,8 @@ BeveledCard {
             focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
             objectName: "ihaleBaslik"
             width: card.width
+            Accessible.name: card.name + ", " + card.altBaslik
+            Accessible.description: card.expanded ? qsTr("Ayrıntıları gizle") : qsTr("Ayrıntıları göster")
             height: Math.max(64, titles.implicitHeight + 20)
             onClicked: card.expanded = !card.expanded
             contentItem: Item {
@@ -58,6 +60,7 @@ BeveledCard {
                 }
                 Label {
                     id: arrow
+                    Accessible.ignored: true // a ligature name; the row says whether it is open
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.expanded ? "expand_less" : "expand_more"

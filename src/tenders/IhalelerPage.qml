@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "ihalelerPage"
+    Accessible.name: qsTr("İhaleler")
     background: Rectangle { color: Theme.pageBackground }
 
     IhalelerPageState { id: tenders }

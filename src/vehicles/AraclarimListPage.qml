@@ -8,6 +8,7 @@ import Kalvena
 Page {
     id: page
     objectName: "araclarimListPage"
+    Accessible.name: qsTr("Araclarım")
     background: Rectangle { color: Theme.boardBackground }
 
     AraclarimListPageState { id: pageState; objectName: "araclarimListState" }
@@ -142,6 +143,7 @@ Page {
     RoundButton {
         id: addButton
         objectName: "addButton"
+        Accessible.name: qsTr("Ekle")
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
@@ -157,6 +159,7 @@ Page {
             spacing: 8
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true // an icon ligature
                 text: "add"
                 font.family: "Material Icons"
                 font.pixelSize: 24

@@ -23,6 +23,9 @@ Popup {
     focus: true // Esc reaches a popup only when it holds the focus
     background: Rectangle { radius: 8; color: Theme.dialogBackground }
 
+    // A popup is read as a dialog named after its frame's title, which no Popup property sets.
+    Binding { target: dialog.contentItem.parent; property: "title"; value: dialog.form ? dialog.form.title : "" }
+
     Connections {
         target: dialog.form
         function onSaved(record) {
@@ -77,6 +80,7 @@ Popup {
             RoundButton {
                 id: saveButton
                 objectName: "saveButton"
+                Accessible.name: dialog.form ? dialog.form.buttonCaption : ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 96
                 height: 96
@@ -89,6 +93,7 @@ Popup {
                     spacing: 2
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        Accessible.ignored: true // an icon ligature
                         text: dialog.saveIcon
                         font.family: "Material Icons"
                         font.pixelSize: 30

@@ -25,6 +25,7 @@ ColumnLayout {
         spacing: 12
         Picker {
             objectName: "markaPicker"
+            Accessible.name: qsTr("Marka")
             model: formView.form ? formView.form.markaEntries : []
             shown: formView.form ? formView.form.markaShown : ""
             onActivated: (index) => formView.form.chooseMarka(index)
@@ -44,12 +45,14 @@ ColumnLayout {
         spacing: 8
         Picker {
             objectName: "yakitPicker"
+            Accessible.name: qsTr("Yakıt")
             model: formView.form ? formView.form.yakitEntries : []
             shown: formView.form ? formView.form.yakitShown : ""
             onActivated: (index) => formView.form.chooseYakit(index)
         }
         Picker {
             objectName: "yiliPicker"
+            Accessible.name: qsTr("Yılı")
             model: formView.form ? formView.form.yilEntries : []
             shown: formView.form ? formView.form.yiliShown : ""
             onActivated: (index) => formView.form.chooseYili(index)
@@ -71,26 +74,31 @@ ColumnLayout {
         rowSpacing: 12
         DateTile {
             objectName: "muayeneTile"
+            spokenName: qsTr("Muayene Tarihi")
             caption: formView.form ? formView.form.muayeneCaption : ""
             onPicked: formView.form._pickTime(qsTr("Muayene Tarihi"), "M")
         }
         DateTile {
             objectName: "sigortaTile"
+            spokenName: qsTr("Sigorta Bitiş Tarihi")
             caption: formView.form ? formView.form.sigortaCaption : ""
             onPicked: formView.form._pickTime(qsTr("Sigorta Bitiş Tarihi"), "S")
         }
         DateTile {
             objectName: "egsozTile"
+            spokenName: qsTr("Egsoz Tarihi")
             caption: formView.form ? formView.form.egsozCaption : ""
             onPicked: formView.form._pickTime(qsTr("Egsoz Tarihi"), "E")
         }
         DateTile {
             objectName: "kaskoTile"
+            spokenName: qsTr("Kasko Bitiş Tarihi")
             caption: formView.form ? formView.form.kaskoCaption : ""
             onPicked: formView.form._pickTime(qsTr("Kasko Bitiş Tarihi"), "K")
         }
         DateTile {
             objectName: "bakimTile"
+            spokenName: qsTr("Arac Bakım Tarihi")
             caption: formView.form ? formView.form.bakimCaption : ""
             onPicked: formView.form._pickTime(qsTr("Arac Bakım Tarihi"), "Y")
         }

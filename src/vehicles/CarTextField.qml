@@ -34,6 +34,8 @@ ColumnLayout {
         // A decimal keypad without a sign where the platform has one.
         inputMethodHints: field.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         onTextEdited: field.edited(text)
+        Accessible.name: field.label
+        Accessible.description: field.error !== "" ? field.error : input.placeholderText
     }
     Label {
         objectName: "fieldError"

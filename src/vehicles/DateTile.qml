@@ -9,7 +9,12 @@ ItemDelegate {
     focusPolicy: Qt.StrongFocus // reached with Tab, used with Enter or Space
     id: tile
     property string caption
+    property string spokenName: caption // which date the tile holds, read with the caption
     signal picked()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: spokenName
+    Accessible.description: caption !== spokenName ? caption : ""
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
@@ -23,6 +28,7 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 8
         Label {
+            Accessible.ignored: true // an icon ligature
             text: "event"
             font.family: "Material Icons"
             font.pixelSize: 22

@@ -21,6 +21,7 @@ RoundButton {
         opacity: button.enabled ? 1 : 0.4
         Label {
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true // an icon ligature
             text: button.glyph
             font.family: "Material Icons"
             font.pixelSize: 20

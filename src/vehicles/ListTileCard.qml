@@ -30,6 +30,7 @@ Pane {
     required property string odenen
     required property string gidenKm
     required property string kmYakan
+    required property string spoken
     property real noteWidth: width / 1.4
     property bool deleteEnabled: true
     signal editClicked()
@@ -90,9 +91,12 @@ Pane {
         }
     }
 
+    // The row as a screen reader sees it: a Pane keeps the role of a pane whatever it is given.
     ColumnLayout {
         width: parent.width
         spacing: 8
+        Accessible.role: Accessible.ListItem
+        Accessible.name: card.spoken
 
         RowLayout {
             Layout.fillWidth: true

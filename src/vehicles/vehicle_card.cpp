@@ -225,7 +225,32 @@ Card card(const Araclarim& a, const QDateTime& now, LocalDates& dates)
     c.gidenKm = withUnit(a.aGidenk, QStringLiteral(" Km"));
     c.kmYakan = kmYakan(a.aOdeneny, a.aGidenk);
     c.note = a.aNot.value_or(QString());
+    c.spoken = spokenName(a, now, dates);
     return c;
+}
+
+QString spokenName(const Araclarim& a, const QDateTime& now, LocalDates& dates)
+{
+    const QString plate = a.aPlaka.value_or(QString()).trimmed().isEmpty() ? orDash(a.aMarka) : *a.aPlaka;
+    const std::pair<const char*, Countdown> dues[] {
+        { QT_TRANSLATE_NOOP("VehicleCard", "sigorta"), countdown(a.aSigorta, now, true, dates) },
+        { QT_TRANSLATE_NOOP("VehicleCard", "muayene"), countdown(a.aMuayene, now, true, dates) },
+        { QT_TRANSLATE_NOOP("VehicleCard", "egzoz"), countdown(a.aEgsoz, now, true, dates) },
+        // The placeholder casco date stands for none: not read out as long passed.
+        { QT_TRANSLATE_NOOP("VehicleCard", "kasko"),
+            a.aKasko == QLatin1String(kaskoPlaceholder) ? Countdown {} : countdown(a.aKasko, now, false, dates) },
+    };
+    const std::pair<const char*, Countdown>* nearest = nullptr;
+    for (const auto& d : dues)
+        if (d.second.kind == Countdown::Days && (!nearest || d.second.days < nearest->second.days))
+            nearest = &d;
+    if (!nearest)
+        return plate;
+    const QString what = QCoreApplication::translate("VehicleCard", nearest->first);
+    const qint64 days = nearest->second.days;
+    if (days < 0)
+        return QCoreApplication::translate("VehicleCard", "%1, %2 %3 gün geçti").arg(plate, what).arg(-days);
+    return QCoreApplication::translate("VehicleCard", "%1, %2 %3 gün").arg(plate, what).arg(days);
 }
 
 QList<RowModel<Card>::Role> roles()
@@ -240,6 +265,7 @@ QList<RowModel<Card>::Role> roles()
         { "odenen", [](const Card& c) { return c.odenen; } },
         { "gidenKm", [](const Card& c) { return c.gidenKm; } },
         { "kmYakan", [](const Card& c) { return c.kmYakan; } },
+        { "spoken", [](const Card& c) { return c.spoken; } },
     };
     const QList<std::pair<QByteArray, Due Card::*>> dues {
         { "sigorta", &Card::sigorta },

@@ -71,14 +71,18 @@ struct Card {
     Due sigorta, muayene, egsoz, kasko;
     QString bakim, odenen, gidenKm, kmYakan;
     QString note;
+    QString spoken; // what a screen reader reads for the card: the plate and the nearest due date
     bool operator==(const Card&) const = default;
 };
 Card card(const Araclarim& a, const QDateTime& now);
+// "34 ABC 123, muayene 12 gün": the plate and the due date that comes first (or has passed
+// longest); the plate alone when no date counts down.
+QString spokenName(const Araclarim& a, const QDateTime& now, LocalDates& dates);
 Card card(const Araclarim& a, const QDateTime& now, LocalDates& dates);
 
 // The roles a card's view reads, one per text or flag: marka, modelAdi, yiliPlaka, logo, note;
 // sigorta, muayene, egsoz and kasko each with Text, Overdue and Known; bakim, odenen, gidenKm
-// and kmYakan.
+// and kmYakan; spoken.
 QList<RowModel<Card>::Role> roles();
 
 } // namespace VehicleCard

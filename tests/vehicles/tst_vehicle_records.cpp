@@ -154,6 +154,40 @@ private Q_SLOTS:
         QCOMPARE(card.logo, QString::fromLatin1(VehicleCard::fallbackLogo));
     }
 
+    // A screen reader hears the plate and the date that is due first; one passed comes before one
+    // still ahead, the casco placeholder is no date, and a card with no countdown is its plate.
+    void spokenName_data()
+    {
+        QTest::addColumn<std::optional<QString>>("plaka");
+        QTest::addColumn<std::optional<QString>>("muayene");
+        QTest::addColumn<std::optional<QString>>("sigorta");
+        QTest::addColumn<std::optional<QString>>("kasko");
+        QTest::addColumn<QString>("spoken");
+        using T = std::optional<QString>;
+        // clang-format off
+        QTest::newRow("inspection first")  << T("34 ABC 123") << T("2026-03-22 14:00") << T("2026-05-01") << T() << "34 ABC 123, muayene 12 gün";
+        QTest::newRow("insurance passed")  << T("06 KB 1") << T("2026-03-22") << T("2026-03-05 14:00") << T() << "06 KB 1, sigorta 5 gün geçti";
+        QTest::newRow("casco placeholder") << T("06 KB 1") << T("2026-03-22 14:00") << T("2026-05-01") << T("2000-10-10") << "06 KB 1, muayene 12 gün";
+        QTest::newRow("no date counts")    << T("35 A 5") << T("x") << T("x") << T() << "35 A 5";
+        QTest::newRow("no plate")          << T() << T("x") << T("x") << T() << "-";
+        // clang-format on
+    }
+    void spokenName()
+    {
+        QFETCH(std::optional<QString>, plaka);
+        QFETCH(std::optional<QString>, muayene);
+        QFETCH(std::optional<QString>, sigorta);
+        QFETCH(std::optional<QString>, kasko);
+        QFETCH(QString, spoken);
+        Araclarim a;
+        a.aPlaka = plaka;
+        a.aMuayene = muayene;
+        a.aSigorta = sigorta;
+        a.aEgsoz = QStringLiteral("unreadable");
+        a.aKasko = kasko;
+        QCOMPARE(VehicleCard::card(a, now).spoken, spoken);
+    }
+
     void kmYakan_data()
     {
         QTest::addColumn<std::optional<QString>>("odeneny");
