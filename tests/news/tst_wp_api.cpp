@@ -343,6 +343,7 @@ private Q_SLOTS:
                 return jsonAnswer("[{\"id\":12,\"count\":8,\"name\":\"Çevre ve Trafik\"}]");
             return jsonAnswer(page({ PostFixture { 5 }, PostFixture { 6 } }));
         });
+        const qsizetype askedBefore = targets().size();
         strip.retry();
         categories.retry();
         list.getData();
@@ -353,7 +354,8 @@ private Q_SLOTS:
         QCOMPARE(categories.categories()->count(), 1);
         QCOMPARE(list.posts()->rowCount(), 2);
         QCOMPARE(list.page(), 1);
-        QVERIFY(targets().endsWith("/blog/wp-json/wp/v2/posts?_embed&page=1"));
+        // The three requests of the retry reach the blog in any order.
+        QVERIFY(targets().mid(askedBefore).contains("/blog/wp-json/wp/v2/posts?_embed&page=1"));
         strip.retry(); // nothing failed: nothing to ask again
         QCOMPARE(strip.posts()->count(), 2);
         QVERIFY(!strip.isLoading());
