@@ -8,6 +8,7 @@ import Kalvena
 // answers nothing, closing is the end.
 Popup {
     id: dialog
+    Overlay.modal: Scrim {}
     objectName: "itemDetailsDialog"
 
     property ModalRequest request

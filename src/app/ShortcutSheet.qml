@@ -6,6 +6,7 @@ import Kalvena
 // F1: the keys that work everywhere in the app, in a sheet over the window.
 Popup {
     id: sheet
+    Overlay.modal: Scrim {}
     objectName: "shortcutSheet"
     parent: Overlay.overlay
     anchors.centerIn: parent

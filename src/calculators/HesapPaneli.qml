@@ -1,4 +1,5 @@
 import QtQuick
+import Kalvena
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -7,6 +8,7 @@ import QtQuick.Layouts
 // copied.
 Popup {
     id: panel
+    Overlay.modal: Scrim {}
     objectName: "hesapPaneli"
 
     property string metin

@@ -9,6 +9,7 @@ import Kalvena
 // day, Enter picks it and confirms once the choice is complete, Esc closes without an answer.
 Dialog {
     id: dialog
+    Overlay.modal: Scrim {}
 
     property ModalRequest request
     property var setup

@@ -7,6 +7,7 @@ import Kalvena
 // other way (Esc, a click outside) is no answer, which Navigator.confirm reads as no.
 Dialog {
     id: dialog
+    Overlay.modal: Scrim {}
     objectName: "confirmDialog"
 
     property ModalRequest request

@@ -8,6 +8,7 @@ import Kalvena
 // The caller sets the three texts and opens it; closing returns nothing.
 Popup {
     id: dialog
+    Overlay.modal: Scrim {}
     objectName: "customDialogBox"
 
     property string title

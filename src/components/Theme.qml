@@ -94,6 +94,9 @@ QtObject {
     readonly property color offlineBanner: dark ? "#4D3D00" : "#FFF3CD"
     readonly property color offlineBannerText: dark ? "#FFE082" : "#664D03"
     readonly property color loginBackground: dark ? darkBackground : "#00BCD4"
+    // Behind modal dialogs and the drawer: Qt's Material dims with a light grey in dark, which washes
+    // the page out; a dark scrim keeps it dark. Light keeps Material's own dim.
+    readonly property color scrim: dark ? "#99000000" : "#99303030"
     readonly property color rule: dark ? "#61FFFFFF" : "white"
     readonly property color chartDot: dark ? darkSurface : "white"
     readonly property color logoRing: dark ? darkSurface : "white"

@@ -9,6 +9,7 @@ import Kalvena
 // closes without an answer.
 Dialog {
     id: dialog
+    Overlay.modal: Scrim {}
     objectName: "timePicker"
 
     property ModalRequest request

@@ -14,6 +14,7 @@ kalvena_feature(components
         Theme.qml
         CalendarDay.qml
         CardShadow.qml
+        Scrim.qml
         CardGrid.qml
         CalendarDialog.qml
         DatePickerDialog.qml

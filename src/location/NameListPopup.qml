@@ -7,6 +7,7 @@ import Kalvena
 // to a name, arrows move, Enter picks, Esc goes back with no result.
 Popup {
     id: picker
+    Overlay.modal: Scrim {}
 
     property ModalRequest request
     property var names: []

@@ -144,6 +144,7 @@ Page {
 
     Drawer {
         id: drawer
+        Overlay.modal: Scrim {}
         objectName: "drawer"
         width: Math.min(304, home.width * 0.85)
         height: home.Window.height

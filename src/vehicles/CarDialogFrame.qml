@@ -8,6 +8,7 @@ import Kalvena
 // (the opener) and closes the dialog while the fresh main shell takes over.
 Popup {
     id: dialog
+    Overlay.modal: Scrim {}
     property ModalRequest request
     property CarDialogState form
     property string saveIcon: "add"
