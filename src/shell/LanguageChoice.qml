@@ -11,25 +11,15 @@ ColumnLayout {
 
     Language { id: language }
 
-    RowLayout {
+    ChoiceRow {
         Layout.fillWidth: true
         Layout.topMargin: 16
-        spacing: 12
-        Label {
-            text: qsTr("Dil")
-            font.pixelSize: 16
-            color: Theme.accentTeal
-        }
-        ComboBox {
-            objectName: "languageChoice"
-            Layout.fillWidth: true
-            // The languages are named in their own language.
-            model: [ qsTr("Sistem dili"), "Türkçe", "English" ]
-            currentIndex: language.choice
-            onActivated: (index) => language.choice = index
-            Accessible.name: qsTr("Dil")
-            Accessible.description: displayText
-        }
+        label: qsTr("Dil")
+        comboName: "languageChoice"
+        // The languages are named in their own language.
+        choices: [ qsTr("Sistem dili"), "Türkçe", "English" ]
+        current: language.choice
+        onChosen: (index) => language.choice = index
     }
 
     Label {

@@ -10,6 +10,7 @@ kalvena_feature(shell
         Home.qml
         HomePage.qml
         About.qml
+        ChoiceRow.qml
         LanguageChoice.qml
         ThemeChoice.qml
         PlaceholderPage.qml
